@@ -1,0 +1,20 @@
+#pragma once
+
+#include "framework/Prelude.h"
+
+#include <memory>
+
+namespace Engine {
+class Texture;
+}
+
+namespace Cascade {
+
+/// Adds `UICameraRenderer` and `UIShopPreview`, with their camera and all that it can show.
+void AddUiCamera();
+
+/// What the UI camera sees, for a screen to show as the sprite of a square image. It is clear around the
+/// model, and clear all over while the camera is off.
+std::shared_ptr<Texture> UiCameraPicture();
+
+}  // namespace Cascade
