@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/render/Image.h"
+#include "engine/streams/Stream.h"
+
+namespace Engine {
+
+class Camera;
+class RenderTexture;
+
+struct DrawStats {
+    int drawCalls = 0;
+    int triangles = 0;
+};
+
+/// Draws the current world: the cameras that have target textures, then the main camera, then the overlay.
+/// It draws to the window if one is open, and otherwise to a picture in memory, which needs no display. Both
+/// throw `UserError` on a machine without OpenGL ES 3.
+class Renderer {
+public:
+    /// Draws a frame, at the size of the host's screen.
+    static void Draw();
+    /// Waits until what has been drawn is really finished: for timing it.
+    static void Finish();
+    /// Draws a frame and gives its pixels.
+    static Image Capture();
+    /// What one camera sees, over the sky and with no overlay.
+    static Image Capture(const Camera& camera, int width, int height);
+    /// Of the last frame drawn, overlay included.
+    static DrawStats Stats();
+
+    /// For the canvas. Emitted last in every drawn frame with the screen's size, the screen bound, no depth
+    /// test, no faces culled, and premultiplied blending.
+    static Stream<Vec2>& Overlay();
+
+private:
+    friend class RenderTexture;
+
+    static void Refresh(const RenderTexture& texture);
+};
+
+}  // namespace Engine
