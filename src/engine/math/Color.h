@@ -37,4 +37,11 @@ constexpr Color Lerp(Color from, Color to, float t) {
     return {Lerp(from.r, to.r, t), Lerp(from.g, to.g, t), Lerp(from.b, to.b, t), Lerp(from.a, to.a, t)};
 }
 
+/// Two colours that multiply a shape's own, blending from its top to its bottom.
+struct VerticalGradient {
+    Color top, bottom;
+
+    constexpr bool operator==(const VerticalGradient&) const = default;
+};
+
 }  // namespace Engine

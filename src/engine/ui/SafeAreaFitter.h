@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/ui/UiRect.h"
+
+namespace Engine {
+
+/// Keeps a rectangle, whose parent covers the screen, on the part that no notch or rounded corner hides.
+class SafeAreaFitter : public Component {
+public:
+    Ref<UiRect> rectTransform;
+
+    /// `area` is in pixels.
+    void ApplySafeArea(Rect area);
+
+protected:
+    void Update() override;
+
+private:
+    Rect lastSafeArea;
+    Vec2 lastScreenSize;
+};
+
+}  // namespace Engine

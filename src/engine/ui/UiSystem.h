@@ -1,0 +1,52 @@
+#pragma once
+
+#include "engine/input/InputEvent.h"
+#include "engine/ui/Canvas.h"
+
+namespace Engine {
+
+class Control;
+class DrawList;
+class InputField;
+
+struct ReachableControl {
+    std::string name;
+    Vec2 center;  ///< Pixels.
+    Ref<Control> control;
+};
+
+/// All the canvases of the world as one stack: what is drawn, and what a finger meets. One finger at a time
+/// works a control, so that two buttons are never pressed together.
+class UiSystem {
+public:
+    /// The topmost widget at that pixel that takes touches; absent where a finger reaches the game.
+    Ref<Widget> HitTest(Vec2 screenPoint) const;
+    /// The controls that a tap on their middle would reach now, from the bottom up.
+    std::vector<ReachableControl> ReachableControls() const;
+    /// What is drawn on the screen, covered or not, from the bottom up.
+    std::vector<std::string> VisibleTexts() const;
+
+    /// The world's part, after the finger events of the frame have gone to the game.
+    void Handle(const InputEvent& event);
+    void Paint(DrawList& list) const;
+
+private:
+    friend class Canvas;
+
+    struct Placed;
+
+    /// Every widget that is shown, from the bottom up.
+    std::vector<Placed> Gather() const;
+    void HandleFinger(const FingerEvent& event);
+    void BeginPress(const FingerEvent& event);
+    void EndPress(bool isOver);
+
+    std::vector<Ref<Canvas>> canvases;
+    Ref<Control> pressed;
+    int pressingFinger = 0;
+    Ref<InputField> edited;
+};
+
+UiSystem& Ui();
+
+}  // namespace Engine
