@@ -1,0 +1,41 @@
+// What the run's components link to, declared so that their headers need not include it.
+#pragma once
+
+#include "framework/Prelude.h"
+
+namespace Engine {
+class RoadPathHandler;
+}
+
+namespace Framework::EventSystem {
+class VoidGameEvent;
+}
+
+namespace DizidoZevod::LevelSystem {
+class LevelLoader;
+}
+
+namespace DizidoZevod::Utilities {
+class Zoning;
+}
+
+namespace GameAssets::Scripts {
+class CameraFeedback;
+class CostumeContainer;
+class Currency;
+class GameConfigs;
+class GameManager;
+class HapticFeedback;
+class SkinContainer;
+class SkinValue;
+class UpgradeConfigs;
+
+namespace Analytics {
+class OrvaneAnalyticsReporter;
+}
+
+namespace InGame {
+class Ball;
+class BallContainer;
+}  // namespace InGame
+}  // namespace GameAssets::Scripts

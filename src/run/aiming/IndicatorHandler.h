@@ -1,0 +1,51 @@
+#pragma once
+
+#include "run/Links.h"
+
+#include <vector>
+
+namespace Engine {
+class LineRenderer;
+}
+
+namespace GameAssets::Scripts::InGame {
+
+/// The aim line: where a throw would go, bounces included, draped over the road.
+class IndicatorHandler : public Component {
+public:
+    Ref<GameConfigs> configs;
+    Ref<UpgradeConfigs> upgradeConfigs;
+    Ref<SceneObject> lineBase;
+    Ref<LineRenderer> throwPowerLine;
+    Ref<Transform> indicator;   ///< The pull point.
+    Ref<RoadPathHandler> road;  ///< Absent until a level has loaded.
+    Ref<VoidGameEvent> onTriggerFinish, onGameNotRevived;
+
+    void Show();
+    void Hide();
+    void SetActiveLines(bool value);
+    /// Switches the whole line object, whether or not the line is shown.
+    void SetActiveIndicatorRoot(bool value) { lineBase->SetActive(value); }
+
+    /// Finds the level's road.
+    void Init();
+    /// The line's length.
+    float GetThrowDistance() const;
+    /// The height of the road nearest to `point`.
+    float GetDownPosition(Vec3 point) const;
+
+private:
+    void Awake() override;
+
+    void OnUpdate();
+    void CheckLineTargets();
+    void FindCorners();
+
+    int maxVertCount = 10;           ///< One more than the most bounces.
+    std::vector<Vec3> targets;       ///< The start, the bounces and the end.
+    std::vector<Vec3> smoothValues;  ///< What is drawn.
+    bool isVisible = false;
+    Subscription disposable;
+};
+
+}  // namespace GameAssets::Scripts::InGame

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "run/Links.h"
+
+#include <vector>
+
+namespace GameAssets::Scripts::InGame {
+
+/// Makes and recycles the balls of one skin.
+class BallPooling : public Component {
+public:
+    static inline Ref<BallPooling> Instance;
+
+    void Init(const SkinValue& skin);
+    void ForceDestroyBalls();
+
+    /// An active ball of the template called `name`; absent if the skin has none such.
+    Ref<Ball> Instantiate(std::string_view name, Vec3 position, Quat rotation = {});
+    /// Takes a ball back, and resets it to a plain idle one.
+    void Destroy(Ball& ball);
+
+private:
+    void Awake() override { Instance = this; }
+};
+
+}  // namespace GameAssets::Scripts::InGame
