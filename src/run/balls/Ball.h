@@ -31,8 +31,6 @@ public:
     std::string prefabName = "Ball01";  ///< The name of its template, by which the pool finds another.
     Ref<RigidBody> body;
     Ref<Collider> baseCollider;
-    /// The child that is seen to roll, if any. The body itself slides, so that its bounces are true mirrors.
-    Ref<Transform> model;
 
     BallType Type() const { return type; }
     void SetType(BallType newType) { type = newType; }
@@ -65,8 +63,6 @@ public:
 
     /// Stops it dead until something hits it.
     void Sleep();
-    /// Turns the model as far as the ball rolls in `seconds`.
-    void Roll(float seconds);
     /// Takes it out of the run and back to the pool.
     void Remove(bool isFail);
     /// Pays for it after `priceDuration` seconds, and removes it after `removeDuration`.

@@ -6,7 +6,6 @@
 
 namespace Cascade {
 
-/// Put the look on the ball's `model`, a child at its centre that is seen to roll.
 Ball& AddBall(SceneObject& root);
 /// The caller links `skin` and `rotatiableChild`.
 CustomBall& AddCustomBall(SceneObject& root);
