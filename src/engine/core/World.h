@@ -30,12 +30,9 @@ public:
         static T* instance = nullptr;
         if (!instance) [[unlikely]] {
             World& world = Current();
-            std::shared_ptr<T> made(new T, [](T* local) {
-                delete local;
-                instance = nullptr;
-            });
+            auto made = std::make_shared<T>();
             instance = made.get();
-            world.locals.push_back(std::move(made));
+            world.locals.push_back({std::move(made), [] { instance = nullptr; }});
         }
         return *instance;
     }
@@ -46,10 +43,15 @@ public:
     Subject<bool> focusChanged;  ///< Carries whether the game now has the focus.
 
 private:
+    struct LocalSlot {
+        std::shared_ptr<void> value;
+        void (*forget)();
+    };
+
     void DeliverInput();
     void StepPhysics();
 
-    std::vector<std::shared_ptr<void>> locals;
+    std::vector<LocalSlot> locals;
 };
 
 /// The machine that the current world runs on.

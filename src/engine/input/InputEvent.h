@@ -23,7 +23,7 @@ struct TextEvent {
 /// The keys that edit a text field.
 enum class Key { Backspace, Delete, Left, Right, Home, End, Enter, Tab, Escape, SelectAll };
 
-/// Losing the focus also drops every finger, without a finger-up.
+/// Losing the focus also lifts every finger, in a way that neither presses nor counts as held.
 struct FocusEvent {
     bool hasFocus;
 };

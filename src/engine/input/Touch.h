@@ -41,7 +41,8 @@ private:
 
     void BeginFrame(float seconds);
     void Handle(const FingerEvent& event, bool isOverUi);
-    void DropFingers() { fingers.clear(); }
+    void CancelFingers();
+    void Lift(std::size_t index);
 
     std::vector<Finger> fingers;
 };

@@ -18,6 +18,12 @@ public:
     static SceneObject& Create(std::string name);
     SceneObject& AddChild(std::string name, Vec3 localPosition = {}, Quat localRotation = {});
 
+    /// Only the scene graph can make the key.
+    class Key {
+        friend class SceneGraph;
+        Key() = default;
+    };
+    SceneObject(Key, std::string name, std::uint64_t id);
     ~SceneObject() override;
 
     std::string name;
@@ -100,8 +106,8 @@ private:
     friend class SceneGraph;
     friend class Transform;
 
-    SceneObject(std::string name, std::uint64_t id);
     Component& Adopt(std::unique_ptr<Component> component);
+    static SceneObject& TakeReceiver();
 
     static inline SceneObject* receiving = nullptr;  ///< Tells a component under construction whose it is.
 
@@ -111,7 +117,8 @@ private:
     Layer layer;
     bool isActiveSelf = true;
     bool isActive = true;
-    bool isDoomed = false;
+    bool isDoomed = false;  ///< It goes at the end of the frame.
+    bool isDead = false;    ///< It is going now.
 };
 
 /// While one exists no new component wakes; when the last goes, they wake in the order of creation.
