@@ -20,12 +20,4 @@ void WorldTest::RunFor(float seconds) {
     RunFrames(static_cast<int>(std::lround(seconds / Time::FixedDelta)));
 }
 
-void PrintTo(Vec2 v, std::ostream* out) {
-    *out << Format("({}, {})", v.x, v.y);
-}
-
-void PrintTo(Vec3 v, std::ostream* out) {
-    *out << Format("({}, {}, {})", v.x, v.y, v.z);
-}
-
 }  // namespace Engine

@@ -4,8 +4,7 @@
 #include "engine/core/World.h"
 #include "engine/host/VirtualHost.h"
 #include "support/LogCapture.h"
-
-#include <gmock/gmock.h>
+#include "support/Matchers.h"
 
 #include <optional>
 
@@ -34,12 +33,5 @@ protected:
     Object owner;  ///< For the test's own subscriptions and tweens.
     int expectedFaults = 0;
 };
-
-void PrintTo(Vec2 v, std::ostream* out);
-void PrintTo(Vec3 v, std::ostream* out);
-
-MATCHER_P2(IsNear, expected, tolerance, "") {
-    return (arg - expected).Length() <= tolerance;
-}
 
 }  // namespace Engine

@@ -1,0 +1,69 @@
+#include "app/CommandLine.h"
+
+#include "engine/core/UserError.h"
+
+#include <CLI/CLI.hpp>
+
+#include <cstdio>
+
+namespace Cascade {
+
+CommandLine::CommandLine(std::string program, std::string description, GameOptions& options)
+    : parser(std::make_unique<CLI::App>(std::move(description), std::move(program))) {
+    Add("--data-dir", "DIR", "Where progress is kept",
+        [&](const std::string& folder) { options.dataFolder = folder; });
+    Add("--content", "DIR", "Levels, tuning and catalogues to use instead of the shipped ones",
+        [&](const std::string& folder) { options.contentFolder = folder; });
+    Add("--deployment", "FILE", "Accounts, ad mode and remote values (see docs/deployment.md)",
+        [&](const std::string& file) { options.deployment = Sdk::Deployment::Load(file); });
+    Add("--size", "WxH", "The screen's size in pixels",
+        [&](const std::string& size) { options.size = ParseSize(size); });
+    parser->add_flag("--creative", options.creative, "Add the operator panel (see docs/operator.md)");
+}
+
+CommandLine::~CommandLine() = default;
+
+void CommandLine::Add(std::string name, std::string valueName, std::string help,
+                      std::function<void(const std::string&)> take) {
+    const auto takeEach = [take = std::move(take)](const CLI::results_t& values) {
+        std::ranges::for_each(values, take);
+        return true;
+    };
+    parser->add_option(std::move(name), takeEach, std::move(help))
+        ->type_name(std::move(valueName))
+        ->take_all();
+}
+
+bool CommandLine::Parse(int argc, const char* const* argv) {
+    try {
+        parser->parse(argc, argv);
+        return true;
+    } catch (const CLI::CallForHelp&) {
+        std::fputs(parser->help().c_str(), stdout);
+        return false;
+    } catch (const CLI::ParseError& error) {
+        throw UserError(Format("{}; --help lists the options", error.what()));
+    }
+}
+
+Vec2 ParseSize(const std::string& text) {
+    constexpr int Smallest = 120, Largest = 4096;
+    int width = 0, height = 0;
+    char extra = 0;
+    const bool isSize = std::sscanf(text.c_str(), "%5dx%5d%c", &width, &height, &extra) == 2;
+    if (!isSize || std::min(width, height) < Smallest || std::max(width, height) > Largest)
+        throw UserError(Format("\"{}\" is not a size; give one such as 540x960, each side from {} to {}",
+                               text, Smallest, Largest));
+    return {static_cast<float>(width), static_cast<float>(height)};
+}
+
+int RunProgram(std::string_view program, const std::function<int()>& body) {
+    try {
+        return body();
+    } catch (const std::exception& error) {
+        std::fputs(Format("{}: {}\n", program, error.what()).c_str(), stderr);
+        return EXIT_FAILURE;
+    }
+}
+
+}  // namespace Cascade
