@@ -1,0 +1,39 @@
+#include "scenes/models/Shadows.h"
+
+#include "engine/render/Cached.h"
+#include "engine/render/MeshBuilder.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Texture.h"
+
+namespace Cascade {
+
+namespace {
+
+/// `size` is along the heading, then across it. `squareness` is 2 for an ellipse, and more for a boxier blob.
+Template Blob(const std::string& name, Vec2 size, float squareness) {
+    const auto shade = [squareness](Vec2 uv) {
+        const float reach =
+            std::pow(std::abs(2 * uv.x - 1), squareness) + std::pow(std::abs(2 * uv.y - 1), squareness);
+        return Color::Hex(0x1B1450, 0.42f * SmoothStep(1, 0.4f, std::pow(reach, 1 / squareness)));
+    };
+    const auto mesh = Cached(name, [&] { return MeshBuilder().Plane(size, {.turn = {0, 0, 180}}).Build(); });
+    const auto material = Cached(name, [&] {
+        return Material::Make({.texture = Texture::From(Image::Paint(32, 32, shade), Wrap::Clamp),
+                               .isLit = false,
+                               .blend = Blend::Transparent,
+                               .order = -1});
+    });
+    return {name, [=](SceneObject& root) { root.Add<MeshRenderer>(mesh, material); }};
+}
+
+}  // namespace
+
+Template BallShadow() {
+    return Blob("BallShadow", {1.35f, 1.35f}, 2);
+}
+
+Template CarShadow() {
+    return Blob("CarShadow", {1.9f, 1.35f}, 4);
+}
+
+}  // namespace Cascade
