@@ -1,0 +1,62 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <initializer_list>
+#include <memory>
+#include <span>
+#include <stdexcept>
+#include <string>
+#include <variant>
+
+struct sqlite3;
+
+namespace Engine {
+
+class DatabaseError : public std::runtime_error {
+public:
+    enum class Cause {
+        Damaged,  ///< The file is no database, or not a sound one.
+        Locked,   ///< Another connection holds it.
+        Other     ///< A full disk, a file that may not be written, a mistake in the statement.
+    };
+
+    DatabaseError(Cause cause, const std::string& message) : runtime_error(message), cause(cause) {}
+
+    const Cause cause;
+};
+
+/// One SQLite file, for one thread at a time. Every failure is a `DatabaseError`.
+class Database {
+public:
+    /// Null, integer, real or text. A blob reads as null.
+    using Value = std::variant<std::monostate, std::int64_t, double, std::string>;
+    using Row = std::span<const Value>;
+
+    /// Opens the file, or creates it, and keeps every other connection out until this one closes. Commits go
+    /// to a write-ahead log without waiting for the disk: a power cut may undo the last ones, but never part
+    /// of one.
+    explicit Database(const std::filesystem::path& file);
+
+    /// Runs one statement, with `parameters` in place of its question marks.
+    void Run(const char* sql, std::initializer_list<Value> parameters = {},
+             const std::function<void(Row)>& onRow = {});
+    /// Stores all that `work` writes or, if anything throws, none of it.
+    void Transact(const std::function<void()>& work);
+
+    /// Reads the whole file, and throws if it is damaged.
+    void Verify();
+    /// Moves the log into the file and waits for the disk, which can take longer than a frame.
+    void Checkpoint();
+
+    /// Renames a closed database and its log to a name that is not taken, and gives that name.
+    static std::filesystem::path SetAside(const std::filesystem::path& file);
+
+private:
+    void Check(int result) const;
+
+    std::unique_ptr<sqlite3, int (*)(sqlite3*)> connection;
+};
+
+}  // namespace Engine
