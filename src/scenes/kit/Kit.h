@@ -9,11 +9,11 @@
 //                                       At(Anchor::Bottom, {0, 130}, Kit::ButtonSize)).button;
 #pragma once
 
+#include "engine/render/Texture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Effects.h"
 #include "engine/ui/Label.h"
-#include "engine/ui/Sprite.h"
 #include "engine/ui/UiImage.h"
 #include "scenes/kit/Palette.h"
 
