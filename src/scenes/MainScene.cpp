@@ -1,0 +1,14 @@
+#include "scenes/MainScene.h"
+
+namespace Cascade {
+
+// Components wake, and so hear each signal, in the order in which they are added here.
+void BuildMainScene([[maybe_unused]] bool withOperatorPanel) {
+    // The services come first, so that the ad handler is there for every screen.
+
+    // The framework and the run.
+
+    // The screens, and what opens them.
+}
+
+}  // namespace Cascade
