@@ -100,6 +100,18 @@ struct Rect {
     constexpr Vec2 Center() const { return Min() + Size() / 2; }
     constexpr bool Contains(Vec2 p) const { return p.x >= x && p.x < Max().x && p.y >= y && p.y < Max().y; }
     constexpr bool operator==(const Rect&) const = default;
+
+    static constexpr Rect Around(Vec2 center, Vec2 size) {
+        return {center.x - size.x / 2, center.y - size.y / 2, size.x, size.y};
+    }
+    /// By `margin` on every side.
+    constexpr Rect Grown(float margin) const { return Around(Center(), Size() + Vec2{margin, margin} * 2); }
+    /// Of no width or no height where they do not meet.
+    constexpr Rect Intersection(Rect other) const {
+        const Vec2 min{std::max(x, other.x), std::max(y, other.y)};
+        const Vec2 max{std::min(Max().x, other.Max().x), std::min(Max().y, other.Max().y)};
+        return {min.x, min.y, std::max(max.x - min.x, 0.0f), std::max(max.y - min.y, 0.0f)};
+    }
 };
 
 /// An axis-aligned box.

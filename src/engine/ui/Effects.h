@@ -12,7 +12,7 @@ public:
     Outline(Color color, float width) : color(color), width(width) {}
 
     Color color;
-    float width;  ///< Canvas units; around letters, at most 0.18 of their size.
+    float width;  ///< Canvas units; around letters, at most 0.17 of their size.
 };
 
 /// A copy in one colour behind it, outline included.
@@ -23,5 +23,12 @@ public:
     Color color;
     Vec2 offset;
 };
+
+/// The object's effect of that type if it is enabled, or null.
+template <class Effect>
+const Effect* EffectOn(const SceneObject& object) {
+    const Effect* effect = object.Find<Effect>();
+    return effect && effect->IsEnabled() ? effect : nullptr;
+}
 
 }  // namespace Engine

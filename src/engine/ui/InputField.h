@@ -40,7 +40,8 @@ private:
     void Splice(int from, int to, std::u32string_view inserted);
     int Length() const;
     void LayOut(Rect bounds);
-    float CaretX(int index) const;
+    /// From the middle of the rectangle.
+    float CaretX() const;
 
     std::string text;
     std::string textBeforeEdit;

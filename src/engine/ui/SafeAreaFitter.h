@@ -12,10 +12,11 @@ public:
     /// `area` is in pixels.
     void ApplySafeArea(Rect area);
 
-protected:
-    void Update() override;
-
 private:
+    void OnEnable() final { Fit(); }
+    void Update() final { Fit(); }
+    void Fit();
+
     Rect lastSafeArea;
     Vec2 lastScreenSize;
 };

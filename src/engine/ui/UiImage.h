@@ -22,7 +22,7 @@ public:
     Color color;                      ///< Multiplies the sprite.
     VerticalGradient gradient;
     float cornerRadius = 0;
-    bool keepsAspect = false;  ///< The sprite is fitted inside the rectangle rather than stretched over it.
+    bool keepsAspect = false;  ///< Shows only the sprite, fitted inside the rectangle rather than stretched.
     FillMode fillMode = FillMode::Horizontal;
 
     /// The share that is drawn; `SetFill` limits it to [0, 1].

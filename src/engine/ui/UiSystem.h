@@ -6,8 +6,8 @@
 namespace Engine {
 
 class Control;
-class DrawList;
 class InputField;
+class QuadList;
 
 struct ReachableControl {
     std::string name;
@@ -17,8 +17,10 @@ struct ReachableControl {
 
 /// All the canvases of the world as one stack: what is drawn, and what a finger meets. One finger at a time
 /// works a control, so that two buttons are never pressed together.
-class UiSystem {
+class UiSystem : public Object {
 public:
+    UiSystem();
+
     /// The topmost widget at that pixel that takes touches; absent where a finger reaches the game.
     Ref<Widget> HitTest(Vec2 screenPoint) const;
     /// The controls that a tap on their middle would reach now, from the bottom up.
@@ -28,15 +30,12 @@ public:
 
     /// The world's part, after the finger events of the frame have gone to the game.
     void Handle(const InputEvent& event);
-    void Paint(DrawList& list) const;
+    void Paint(QuadList& list) const;
 
 private:
     friend class Canvas;
 
-    struct Placed;
-
-    /// Every widget that is shown, from the bottom up.
-    std::vector<Placed> Gather() const;
+    void HandleTyping(const InputEvent& event);
     void HandleFinger(const FingerEvent& event);
     void BeginPress(const FingerEvent& event);
     void EndPress(bool isOver);
