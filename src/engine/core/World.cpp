@@ -7,6 +7,7 @@
 #include "engine/scene/SceneGraph.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/UiSystem.h"
 
 namespace Engine {
 namespace {
@@ -61,15 +62,19 @@ void World::Frame(float seconds) {
 
 void World::DeliverInput() {
     Touch().BeginFrame(Time::UnscaledDelta());
-    for (const InputEvent& event : host.TakeInput()) {
+    const std::vector<InputEvent> events = host.TakeInput();
+    for (const InputEvent& event : events) {
         if (const auto* finger = std::get_if<FingerEvent>(&event)) {
-            Touch().Handle(*finger, false);
+            const bool isDown = finger->phase == FingerEvent::Phase::Down;
+            Touch().Handle(*finger, isDown && Ui().HitTest(finger->position));
         } else if (const auto* focus = std::get_if<FocusEvent>(&event)) {
             if (!focus->hasFocus)
                 Touch().CancelFingers();
             focusChanged.EmitGuarded(focus->hasFocus);
         }
     }
+    for (const InputEvent& event : events)
+        Ui().Handle(event);
 }
 
 void World::StepPhysics() {
