@@ -4,6 +4,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Time.h"
 #include "engine/input/Touch.h"
+#include "engine/physics/Physics.h"
 #include "engine/scene/SceneGraph.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/tween/Tween.h"
@@ -81,6 +82,7 @@ void World::StepPhysics() {
     Clock& clock = Local<Clock>();
     const std::uint64_t subscribedBefore = everyPhysicsStep.Mark();
     clock.isInPhysicsStep = true;
+    Physics().Step();
     everyPhysicsStep.EmitGuardedBefore(subscribedBefore);
     clock.isInPhysicsStep = false;
 }

@@ -6,6 +6,7 @@
 
 namespace Engine {
 
+class Actor;
 class Collider;
 class RigidBody;
 
@@ -43,6 +44,7 @@ protected:
     Collider() = default;
 
 private:
+    friend class Actor;
     friend class Simulation;
     friend class TouchTracker;
 
@@ -50,8 +52,8 @@ private:
     void OnDisable() override;
     void OnLayerChanged() override;
 
-    class Actor* actor = nullptr;  ///< Only scenery has one of its own.
-    std::uint64_t serial = 0;      ///< New each time that it is switched on, and 0 while it is off.
+    Actor* actor = nullptr;    ///< Its own, or its body's.
+    std::uint64_t serial = 0;  ///< New each time that it is switched on, and 0 while it is off.
 };
 
 /// Scaled by the largest of its transform's three scales.

@@ -35,8 +35,8 @@ public:
     std::optional<SweepHit> SphereCast(Vec3 origin, float radius, Vec3 direction, float maxDistance,
                                        LayerMask layers);
 
-    /// Of the place and velocity of every body that is switched on: equal in runs that went alike.
-    std::uint64_t StateHash();
+    /// Of the place and velocity of every body in the simulation: equal in runs that went alike.
+    std::uint64_t StateHash() const;
 
     /// The world's part: simulates `Time::FixedDelta`, then delivers contacts and triggers.
     void Step();

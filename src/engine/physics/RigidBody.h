@@ -4,6 +4,8 @@
 
 namespace Engine {
 
+class Actor;
+
 enum class ForceMode {
     Continuous,  ///< Acts through the next step.
     Impulse      ///< Changes the velocity at once.
@@ -60,15 +62,17 @@ public:
 
 private:
     friend class Actor;
+    friend class Link;
     friend class Simulation;
 
     void OnEnable() override;
     void OnDisable() override;
     void OnLayerChanged() override;
 
-    void Disturb(Vec3 cause);
+    /// Writing what is already there wakes nothing.
+    void Change(Vec3& motion, Vec3 value);
 
-    class Actor* actor = nullptr;
+    Actor* actor = nullptr;
     Vec3 velocity;
     Vec3 angularVelocity;
     Vec3 force;

@@ -1,0 +1,30 @@
+// The library, for the files of this folder only.
+#pragma once
+
+#include "engine/math/Quat.h"
+
+#include <btBulletDynamicsCommon.h>
+
+namespace Engine {
+
+inline btVector3 ToBullet(Vec3 v) {
+    return {v.x, v.y, v.z};
+}
+
+inline btQuaternion ToBullet(Quat q) {
+    return {q.x, q.y, q.z, q.w};
+}
+
+inline btTransform ToBullet(Vec3 position, Quat rotation) {
+    return btTransform(ToBullet(rotation), ToBullet(position));
+}
+
+inline Vec3 FromBullet(const btVector3& v) {
+    return {v.x(), v.y(), v.z()};
+}
+
+inline Quat FromBullet(const btQuaternion& q) {
+    return {q.x(), q.y(), q.z(), q.w()};
+}
+
+}  // namespace Engine
