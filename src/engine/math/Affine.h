@@ -26,6 +26,15 @@ struct Affine {
         return {Vector(inner.x), Vector(inner.y), Vector(inner.z), Point(inner.origin)};
     }
 
+    /// Whether it turns right hands into left ones.
+    constexpr bool IsMirrored() const { return Dot(Cross(x, y), z) < 0; }
+
+    /// What keeps normals square to a surface that this stretches. It does not keep their length.
+    constexpr Affine ForNormals() const {
+        const float side = IsMirrored() ? -1 : 1;
+        return {Cross(y, z) * side, Cross(z, x) * side, Cross(x, y) * side, {}};
+    }
+
     /// A placement squashed flat has no inverse; it gives one that takes every point to the origin.
     Affine Inverse() const;
 };

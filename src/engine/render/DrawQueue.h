@@ -17,7 +17,7 @@ public:
     };
 
     struct Sphere {
-        Vec3 center;  ///< In the eye's space.
+        Vec3 center;
         float radius;
         Quat rotation;
         Pixel tint;
@@ -27,6 +27,7 @@ public:
     struct Batch {
         const Material* material = nullptr;
         const Mesh* mesh = nullptr;
+        bool isMirrored = false;
         std::vector<MeshCopy> copies;
         std::vector<Vertex> quads;
         std::vector<Sphere> spheres;
@@ -55,6 +56,8 @@ private:
     enum class Kind { Copies, MirroredCopies, Quads, Spheres };
     using Key = std::tuple<const Material*, const Mesh*, Kind>;
 
+    void AddLooseQuad(const Mesh& mesh, const Material& material, const Affine& placement, Color tint,
+                      float distance);
     Batch& BatchFor(const Material& material, const Mesh* mesh, Kind kind, float distance);
 
     std::vector<Batch> batches;

@@ -26,9 +26,10 @@ struct Material {
     Blend blend = Blend::Opaque;
     int order = 0;  ///< What is not opaque is drawn by rising order, then from far to near.
     bool isTwoSided = false;
-    bool isHazy = true;  ///< Fades into the sky with distance.
-    Color skyTop;        ///< "_Color1", of a material used as the sky.
-    Color skyBottom;     ///< "_Color2".
+    bool isHazy = true;         ///< Fades into the sky with distance.
+    bool showsThrough = false;  ///< Seen even behind solid things.
+    Color skyTop;               ///< "_Color1", of a material used as the sky.
+    Color skyBottom;            ///< "_Color2".
 
     /// Make({.color = red, .gloss = 1}) for a new one, Make(*other) for a copy.
     static std::shared_ptr<Material> Make(Material values) {

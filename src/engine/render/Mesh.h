@@ -2,6 +2,7 @@
 
 #include "engine/render/Image.h"
 
+#include <array>
 #include <memory>
 
 namespace Engine {
@@ -20,7 +21,10 @@ struct Vertex {
 /// Triangles that never change. Seen from its front, a triangle's corners go clockwise.
 class Mesh {
 public:
-    Mesh(std::vector<Vertex> vertices, std::vector<std::uint32_t> indices);
+    /// The two triangles of four corners that go clockwise.
+    static constexpr std::array<std::uint32_t, 6> QuadIndices{0, 1, 2, 0, 2, 3};
+
+    Mesh(std::vector<Vertex> corners, std::vector<std::uint32_t> triangles);
     ~Mesh();
 
     const std::vector<Vertex> vertices;

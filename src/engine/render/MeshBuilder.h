@@ -86,7 +86,7 @@ private:
     void Stitch(int columns, int rows);
     /// Closes a flat polygon, on the side of `placement`'s z that `facing` (1 or -1) gives.
     void Cap(const Outline& polygon, const Affine& placement, float facing);
-    void Facet();
+    MeshBuilder Faceted() const;
 
     std::vector<Vertex> vertices;
     std::vector<std::uint32_t> indices;

@@ -24,7 +24,7 @@ private:
     friend class Renderer;
 
     Vec2 size;
-    mutable std::unique_ptr<Gl::Surface> surface;  ///< Absent while the texture is clear.
+    mutable std::unique_ptr<Gl::Surface> surface;  ///< Absent until a camera has drawn into it.
 };
 
 }  // namespace Engine

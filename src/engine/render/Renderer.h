@@ -36,6 +36,7 @@ public:
 private:
     friend class RenderTexture;
 
+    static bool IsFilmed(const RenderTexture& texture);
     static void Refresh(const RenderTexture& texture);
 };
 

@@ -19,6 +19,8 @@ public:
     Context& operator=(const Context&) = delete;
 
     static Context& Current();
+    /// Ends the context with no display, if there is one: to be called before a window's is made.
+    static void EndOffscreen();
     /// Tells one context from the next; 0 while there is none.
     static int CurrentId();
 

@@ -12,6 +12,9 @@
 
 namespace Engine::Gl {
 
+/// One new name from a function such as glGenBuffers.
+GLuint Generate(decltype(glGenBuffers) generate);
+
 /// The name of one object. An object may outlive its context, which takes the name with it.
 class Name {
 public:

@@ -1,0 +1,209 @@
+// The shaders of the 3D view. Colours leave them with premultiplied alpha. A software driver pays for every
+// instruction of every pixel, taken or not, so features are compiled in or out, and whatever can be is worked
+// out for each vertex.
+#pragma once
+
+#include <string_view>
+
+namespace Engine::Gl::Shaders {
+
+/// Goes before both stages of every shader below, after the switches SOLID, TEXTURED and GLOSSY.
+inline constexpr std::string_view Common = R"(
+uniform vec4 color, glow, skyTop, skyBottom;
+uniform vec3 eye, toLight, halfway;
+uniform vec2 hazeRange;
+uniform float litness, gloss, cover, perRow;
+uniform mat4 toClip;
+uniform sampler2D picture;
+
+// Toys are never dark: their shaded side turns cool instead.
+vec3 Light(float facing) {
+    return mix(vec3(1.0), mix(vec3(0.56, 0.56, 0.74), vec3(1.05, 1.04, 1.02), smoothstep(-0.55, 1.05, facing)), litness);
+}
+
+// A small bright spot within a wide sheen.
+float Highlight(float alignment) {
+    float sheen = max(0.0, alignment * 5.0 - 4.0);
+    return gloss * (0.22 * sheen * sheen + 0.75 * clamp(alignment * 55.0 - 53.4, 0.0, 1.0));
+}
+
+float Clarity(vec3 point) {
+    return 1.0 - smoothstep(hazeRange.x, hazeRange.y, distance(point, eye));
+}
+
+vec3 SkyAt(float row) {
+    return mix(skyBottom.rgb, skyTop.rgb, row * perRow);
+}
+)";
+
+/// One triangle over the whole picture, at the far plane.
+inline constexpr std::string_view ScreenVertex = R"(
+void main() {
+    gl_Position = vec4(gl_VertexID == 2 ? 3.0 : -1.0, gl_VertexID == 1 ? 3.0 : -1.0, 1.0, 1.0);
+})";
+
+inline constexpr std::string_view SkyFragment = R"(
+out vec4 result;
+void main() {
+    result = vec4(SkyAt(gl_FragCoord.y), 1.0);
+})";
+
+inline constexpr std::string_view MeshVertex = R"(
+layout(location = 0) in vec3 position;
+layout(location = 1) in vec3 normal;
+layout(location = 2) in vec2 coordinates;
+layout(location = 3) in vec4 paint;
+layout(location = 4) in vec3 axisX;
+layout(location = 5) in vec3 axisY;
+layout(location = 6) in vec3 axisZ;
+layout(location = 7) in vec3 origin;
+layout(location = 8) in vec4 tint;
+uniform vec2 tiling, shift;
+uniform float handedness, twoSided;
+out vec4 shade;
+out vec2 uv;
+out vec3 outward;
+
+void main() {
+    vec3 point = origin + mat3(axisX, axisY, axisZ) * position;
+    vec3 n = mat3(cross(axisY, axisZ), cross(axisZ, axisX), cross(axisX, axisY)) * normal * handedness;
+    n *= inversesqrt(max(dot(n, n), 1e-20));
+    outward = twoSided * dot(n, eye - point) < 0.0 ? -n : n;
+    vec4 base = color * paint * tint;
+    shade = vec4(base.rgb * Light(dot(outward, toLight)), base.a * Clarity(point));
+    uv = coordinates * tiling - shift;
+    gl_Position = toClip * vec4(point, 1.0);
+})";
+
+inline constexpr std::string_view MeshFragment = R"(
+in vec4 shade;
+in vec2 uv;
+in vec3 outward;
+out vec4 result;
+
+void main() {
+    vec4 surface = vec4(shade.rgb, 1.0);
+#if TEXTURED
+    surface *= texture(picture, uv);
+#endif
+    vec3 shine = glow.rgb;
+#if GLOSSY
+    shine += Highlight(dot(normalize(outward), halfway));
+#endif
+#if SOLID
+    result = vec4(mix(SkyAt(gl_FragCoord.y), surface.rgb + shine, shade.a), 1.0);
+#else
+    result = vec4(surface.rgb + shine * surface.a, surface.a * cover) * shade.a;
+#endif
+})";
+
+/// Each sphere is a square that faces the eye and just covers its outline, with half a pixel to spare.
+inline constexpr std::string_view SphereVertex = R"(
+layout(location = 0) in vec4 ball;
+layout(location = 1) in vec4 rotation;
+layout(location = 2) in vec4 tint;
+uniform vec3 eyeUp, eyeForward;
+uniform float perspective, pixelsPerUnit;
+out vec2 corner;
+flat out vec4 shade, shape;
+flat out vec3 lightAxes, halfwayAxes, depthAxes, skinX, skinY, skinZ;
+flat out float centerDepth;
+
+vec3 Unturn(vec3 v) {
+    vec3 twice = 2.0 * cross(v, rotation.xyz);
+    return v + rotation.w * twice + cross(twice, rotation.xyz);
+}
+
+void main() {
+    vec3 offset = ball.xyz - eye;
+    centerDepth = dot(offset, eyeForward);
+    vec3 ahead = normalize(mix(eyeForward, offset, perspective));
+    vec3 right = normalize(cross(eyeUp, ahead));
+    mat3 axes = mat3(right, cross(ahead, right), ahead);
+
+    float nearness = perspective * ball.w / length(offset);
+    float outline = inversesqrt(1.0 - nearness * nearness);
+    float pixels = ball.w * pixelsPerUnit / mix(1.0, max(centerDepth, ball.w), perspective);
+    int index = gl_VertexID & 3;
+    corner = vec2(index < 2 ? -1.0 : 1.0, index == 0 || index == 3 ? -1.0 : 1.0) * (1.0 + 0.5 / pixels);
+    gl_Position = toClip * vec4(ball.xyz + axes * vec3(corner * outline * ball.w, 0.0), 1.0);
+
+    float texelsPerPixel = float(textureSize(picture, 0).y) / (2.5 * pixels);
+    shape = vec4(nearness, outline, pixels, log2(texelsPerPixel));
+    shade = vec4(color.rgb * tint.rgb, color.a * tint.a * Clarity(ball.xyz));
+    lightAxes = toLight * axes;
+    halfwayAxes = normalize(toLight - ahead) * axes;
+    depthAxes = eyeForward * axes * ball.w;
+    skinX = Unturn(axes[0]);
+    skinY = Unturn(axes[1]);
+    skinZ = Unturn(axes[2]);
+})";
+
+inline constexpr std::string_view SphereFragment = R"(
+uniform vec2 clipZ, clipW;
+in vec2 corner;
+flat in vec4 shade, shape;
+flat in vec3 lightAxes, halfwayAxes, depthAxes, skinX, skinY, skinZ;
+flat in float centerDepth;
+out vec4 result;
+
+// Longitude and latitude from 0 to 1, true to a third of a degree.
+vec2 SkinCoordinates(vec3 n) {
+    float slant = (abs(n.z) - abs(n.x)) / (abs(n.z) + abs(n.x) + 1e-9);
+    float quarter = 0.125 + slant * (0.15625 - 0.03125 * slant * slant);
+    float halfTurn = n.x < 0.0 ? 0.5 - quarter : quarter;
+    float height = min(abs(n.y), 1.0);
+    float fromPole = sqrt(1.0 - height) * (0.5 - height * (0.0652 - 0.0163 * height));
+    return vec2(n.z < 0.0 ? 1.0 - halfTurn : halfTurn, n.y < 0.0 ? fromPole : 1.0 - fromPole);
+}
+
+void main() {
+    float reach = dot(corner, corner);
+    float inside = min(0.5 + 0.5 * (1.0 - reach) * shape.z, 1.0);
+    if (inside <= 0.0)
+        discard;
+
+    // Where the ray through this pixel meets the sphere, which is also its normal there.
+    float bulge = sqrt(max(1.0 - reach, 0.0));
+    float spread = reach * shape.y * shape.y * shape.x;
+    vec3 n = vec3(corner * (shape.y - shape.y * shape.x * bulge), -bulge - spread) / (1.0 + spread * shape.x);
+    float depth = centerDepth + dot(n, depthAxes);
+    gl_FragDepth = 0.5 + 0.5 * (clipZ.x * depth + clipZ.y) / (clipW.x * depth + clipW.y);
+
+    vec3 surface = shade.rgb * Light(dot(n, lightAxes));
+#if TEXTURED
+    surface *= textureLod(picture, SkinCoordinates(mat3(skinX, skinY, skinZ) * n), shape.w).rgb;
+#endif
+    surface += glow.rgb + Highlight(dot(n, halfwayAxes));
+    result = vec4(surface, 1.0) * (inside * shade.a);
+})";
+
+/// Finds which way an edge runs from the brightness of the four corners of a pixel, and blurs along it.
+inline constexpr std::string_view SmoothFragment = R"(
+uniform sampler2D picture;
+uniform vec2 perPixel;
+out vec4 result;
+
+float Brightness(vec4 c) {
+    return dot(c, vec4(0.3, 0.5, 0.2, 0.5));
+}
+
+void main() {
+    vec2 uv = gl_FragCoord.xy * perPixel;
+    ivec2 at = ivec2(gl_FragCoord.xy);
+#if MODE == 0
+    result = texelFetch(picture, at, 0);
+#elif MODE == 1
+    float a = Brightness(texture(picture, uv + perPixel * vec2(-0.5, -0.5)));
+    float b = Brightness(texture(picture, uv + perPixel * vec2(0.5, -0.5)));
+    float c = Brightness(texture(picture, uv + perPixel * vec2(-0.5, 0.5)));
+    float d = Brightness(texture(picture, uv + perPixel * vec2(0.5, 0.5)));
+    vec2 along = vec2(a + b - c - d, b + d - a - c);
+    vec2 size = abs(along);
+    float strength = smoothstep(0.02, 0.08, size.x + size.y);
+    along = along / (max(size.x, size.y) + 1e-6) * strength * perPixel * 0.75;
+    result = 0.5 * (texture(picture, uv + along) + texture(picture, uv - along));
+#endif
+})";
+
+}  // namespace Engine::Gl::Shaders
