@@ -28,10 +28,13 @@ class GameManager;
 class HapticFeedback;
 class SkinContainer;
 class SkinValue;
-class UpgradeConfigs;
 
 namespace Analytics {
 class OrvaneAnalyticsReporter;
+}
+
+namespace Upgrade {
+class UpgradeConfigs;
 }
 
 namespace InGame {

@@ -40,10 +40,11 @@ private:
     void OnUpdate();
     void CheckLineTargets();
     void FindCorners();
+    /// `point` at a quarter of a ball's height over the road, plus `lift`.
+    Vec3 Draped(Vec3 point, float lift) const;
 
-    int maxVertCount = 10;           ///< One more than the most bounces.
-    std::vector<Vec3> targets;       ///< The start, the bounces and the end.
-    std::vector<Vec3> smoothValues;  ///< What is drawn.
+    int maxVertCount = 10;      ///< One more than the most bounces.
+    std::vector<Vec3> targets;  ///< The start, the bounces and the end.
     bool isVisible = false;
     Subscription disposable;
 };

@@ -41,7 +41,7 @@ public:
     void Revive();
 
     /// Turns the aim at once, with no dampening.
-    void Translate(Vec2 screenDelta);
+    void Translate(Vec2 screenDelta) { angle += TurnFor(screenDelta); }
     void StopLastDragTimer() { dragTimerDisposable.Dispose(); }
 
 private:
@@ -58,6 +58,8 @@ private:
     void OnUpdate();
 
     void Aim();
+    /// In degrees.
+    static float TurnFor(Vec2 screenDelta);
     void CheckThrow();
     void CheckManuelInput();
     bool CanHoldToStop() const;

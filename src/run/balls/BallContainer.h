@@ -68,6 +68,7 @@ public:
 
 private:
     void ShowRewardCurrency(Ball& ball);
+    static void ReturnToPool(Ball& ball);
     void NoteFarthestDistance();
     /// The distance along the road before which balls count as left behind.
     float CleanUpLine() const;
@@ -86,7 +87,7 @@ private:
         bool isPlayerBallInLava = false;
         std::optional<Vec3> lavaPoint;
         float lastDistanceOnRoad = 0;
-    } respawn;  ///< Since the last hand-over.
+    } respawn;
 };
 
 }  // namespace GameAssets::Scripts::InGame

@@ -4,7 +4,17 @@
 
 #include <vector>
 
+namespace Engine {
+class Camera;
+}
+
+namespace GameAssets::Scripts::Level {
+class SpawnPoint;
+}
+
 namespace GameAssets::Scripts::InGame {
+
+class Cloner;
 
 /// Puts the balls on a level's spawn points, then drives the container's upkeep and clean-up.
 class BallController : public Component {
@@ -30,20 +40,21 @@ private:
     };
 
     void Awake() override;
-    void Update() override;
     void OnDisable() override { Dispose(); }
 
     void Init();
-    void SpawnBalls(std::span<const Ref<Transform>> spawnPoints);
+    void SpawnBalls();
     /// Nearest the road's start first.
-    std::vector<Ref<Ball>> PointsToBalls(std::span<const Ref<Transform>> points) const;
+    std::vector<Ref<Ball>> PointsToBalls(std::span<const Ref<SpawnPoint>> points) const;
     void UpdateCostumeBalls();
     void SpawnCloners();
     void CleanUp();
-    void UpdateIndicators();
+    void TurnIndicators();
     void KeepOnRoad();
     void Dispose();
 
+    Ref<Camera> camera;
+    std::vector<Ref<Cloner>> cloners;
     std::vector<Indicator> indicators;
     Subscription updateDisposable;
     Subscription fixedDisposable;

@@ -1,8 +1,9 @@
 #pragma once
 
+#include "framework/pool/ObjectPool.h"
 #include "run/Links.h"
 
-#include <vector>
+#include <deque>
 
 namespace GameAssets::Scripts::InGame {
 
@@ -21,6 +22,10 @@ public:
 
 private:
     void Awake() override { Instance = this; }
+
+    Ball* GetPooledBall(std::string_view name);
+
+    std::deque<ObjectPool> pooledItems;  ///< One for each of the skin's templates.
 };
 
 }  // namespace GameAssets::Scripts::InGame

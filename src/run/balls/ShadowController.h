@@ -11,7 +11,6 @@ public:
     static inline Ref<ShadowController> Instance;
 
     Ref<GameConfigs> configs;
-    Ref<SkinContainer> skinContainer;
     Vec3 ballShadowOffset;  ///< Per unit of ball size.
     Vec3 carShadowOffset;
     Ref<VoidGameEvent> onNextLevelLoaded;
@@ -29,7 +28,6 @@ private:
 
     Attachments shadows;
     Subscription disposable;
-    Vec3 offset;
 };
 
 }  // namespace GameAssets::Scripts::InGame

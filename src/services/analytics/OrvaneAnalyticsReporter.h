@@ -9,8 +9,11 @@ class LevelSystem;
 
 namespace GameAssets::Scripts {
 class Currency;
+
+namespace Upgrade {
 class UpgradeConfigs;
 enum class UpgradeType;
+}  // namespace Upgrade
 }  // namespace GameAssets::Scripts
 
 namespace GameAssets::Scripts::Analytics {

@@ -1,0 +1,19 @@
+#include "run/balls/ShadowPooling.h"
+
+#include "framework/catalogues/SkinContainer.h"
+
+namespace GameAssets::Scripts::InGame {
+
+void ShadowPooling::Awake() {
+    Instance = this;
+    isCar = skinContainer->GetCurrentSkinValue().SkinName() == "CAR";
+    items.emplace(isCar ? carShadowPrefab : ballShadowPrefab, transform, poolingAmount);
+}
+
+Transform& ShadowPooling::Instantiate() {
+    SceneObject& shadow = items->FirstFreeOrGrow();
+    shadow.SetActive(true);
+    return shadow.transform;
+}
+
+}  // namespace GameAssets::Scripts::InGame

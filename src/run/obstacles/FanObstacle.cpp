@@ -1,0 +1,39 @@
+#include "run/obstacles/FanObstacle.h"
+
+#include "engine/physics/RigidBody.h"
+#include "run/balls/BallEvents.h"
+
+namespace GameAssets::Scripts::InGame {
+
+void FanObstacle::Start() {
+    enterDisposable = OnBallEnter(*this, *windCollider, [this](Ball& ball) {
+        balls.Add(ball);
+        if (balls.Count() == 1)
+            OnUpdate();
+    });
+    exitDisposable = OnBallExit(*this, *windCollider, [this](Ball& ball) {
+        balls.Remove(ball);
+        if (balls.IsEmpty())
+            disposable.Dispose();
+    });
+}
+
+void FanObstacle::OnUpdate() {
+    disposable.Replace(EveryPhysicsStep([this] { Blow(); }));
+}
+
+void FanObstacle::Blow() const {
+    constexpr float ForcePerUnit = 100 * Time::FixedDelta;
+    const Vec3 force = transform.Forward() * (windForce * ForcePerUnit);
+    for (const Ref<Ball>& ball : balls)
+        if (ball)
+            ball->Body().AddForce(force);
+}
+
+void FanObstacle::Dispose() {
+    disposable.Dispose();
+    enterDisposable.Dispose();
+    exitDisposable.Dispose();
+}
+
+}  // namespace GameAssets::Scripts::InGame
