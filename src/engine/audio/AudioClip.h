@@ -6,7 +6,8 @@
 namespace Engine {
 
 /// A short sound in one channel.
-struct AudioClip {
+class AudioClip {
+public:
     static constexpr int SampleRate = 44100;  ///< Samples per second.
 
     std::string name;

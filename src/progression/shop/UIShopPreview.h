@@ -11,6 +11,7 @@ class RenderTexture;
 }  // namespace Engine
 
 namespace GameAssets::Scripts {
+class CatalogueItem;
 class CostumeValue;
 class SkinValue;
 }  // namespace GameAssets::Scripts
@@ -48,6 +49,8 @@ public:
 
 private:
     void Awake() override;
+
+    void Exhibit(SceneObject& copy, const CatalogueItem& item);
 
     std::vector<Ref<SceneObject>> previewItems;
 };

@@ -25,6 +25,8 @@ public:
 
     /// From the request until just before its result is passed on. A screen ignores its buttons meanwhile.
     bool IsPending() const { return adResultDisposable.IsActive(); }
+    /// Stops waiting; the result then goes unheard.
+    void Cancel() { adResultDisposable.Dispose(); }
 
 private:
     void Await(const Object& owner, AdResultGameEvent& results, OnResult onResult);
