@@ -148,9 +148,10 @@ Color Ladybird(Vec3 d) {
         return *eye;
     if (IsOnSmile(face, {0, -0.25f}, 0.17f))
         return White;
-    const bool isHead = Distance(d, {0, -0.26f, -0.966f}) < 0.66f;
+    constexpr Vec3 Head{0, -0.26f, -0.966f};
+    const bool isHead = Distance(d, Head) < 0.66f;
     const Vec3 spot = Nearest(Faces(), d);
-    const bool isSpot = spot.x != 0 && spot.z > -0.9f && Distance(d, spot) < 0.2f;
+    const bool isSpot = spot.x != 0 && Distance(spot, Head) > 0.9f && Distance(d, spot) < 0.2f;
     return isHead || isSpot || std::abs(d.x) < 0.025f ? Soot : Red;
 }
 

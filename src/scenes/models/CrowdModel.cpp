@@ -9,7 +9,7 @@ CrowdModel::CrowdModel(std::string name, Shape shape, std::shared_ptr<Material> 
     : MeshRenderer({}, std::move(material)), name(std::move(name)), shape(std::move(shape)) {}
 
 std::shared_ptr<Material> CrowdModel::GlossyPlastic() {
-    return Cached([] { return Material::Make({.gloss = 0.8f}); });
+    return Cached([] { return Material::Make({.gloss = 0.55f}); });
 }
 
 void CrowdModel::ChooseMesh() {

@@ -13,7 +13,7 @@ namespace Cascade {
 
 namespace {
 
-constexpr int PatternHeight = 256;  ///< Pixels from pole to pole: enough for the shop's close-up.
+constexpr int PatternHeight = 160;  ///< Pixels from pole to pole: enough for the shop's close-up.
 
 /// Either a pattern on a sphere, or a vehicle and its paint.
 struct BallLook {
@@ -66,7 +66,7 @@ Transform& AddLook(SceneObject& object, const BallLook& look) {
         return look.addVehicle(object, look.name, look.paint);
     object.Add<SphereRenderer>(Cached(look.name, [&look] {
         const auto paint = [&look] { return Image::PaintSphere(PatternHeight, look.pattern); };
-        return Material::Make({.texture = std::make_shared<Texture>(paint, Wrap::Repeat), .gloss = 0.9f});
+        return Material::Make({.texture = std::make_shared<Texture>(paint, Wrap::Repeat), .gloss = 0.7f});
     }));
     return object.transform;
 }

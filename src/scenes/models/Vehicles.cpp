@@ -16,11 +16,10 @@ constexpr float FrontWheelRadius = 0.21f;
 constexpr float RoadLevel = -0.5f;
 
 /// Half a wheel's section as (distance from the axle, distance from the middle plane), from the crown at 0 to
-/// the hub at 1. Its keys are the crowd's rings, so the paint lies alike on both meshes.
+/// the hub at 1.
 Vec2 WheelSection(float inward) {
     const float angle = std::min(inward * 1.5f, 1.0f) * Pi / 2;
-    const Vec2 tyre{0.31f + 0.19f * std::sqrt(std::max(std::cos(angle), 0.0f)),
-                    0.25f * std::pow(std::sin(angle), 0.6f)};
+    const Vec2 tyre{0.31f + 0.19f * std::sqrt(std::max(std::cos(angle), 0.0f)), 0.25f * std::sin(angle)};
     return Lerp(tyre, Vec2{0, 0.2f}, InverseLerp(2 / 3.0f, 1, inward));
 }
 
@@ -38,7 +37,7 @@ Color WheelPaint(Vec2 uv, Color paint) {
     const Vec2 section = WheelSection(std::abs(2 * uv.y - 1));
     const float radius = section.x, width = section.y;
     if (radius > 0.43f)
-        return Repeat(8 * uv.x + 2.2f * width, 1) < 0.55f && width < 0.19f ? paint : Soot;
+        return Repeat(8 * uv.x - 2.2f * width, 1) < 0.55f && width < 0.19f ? paint : Soot;
     if (radius > 0.33f)
         return Soot;
     if (radius > 0.27f || radius < 0.07f)
@@ -58,7 +57,9 @@ MeshBuilder Axle(Viewing viewing, float radius, float track) {
     constexpr Vec3 Sideways{0, 0, 90};
     MeshBuilder axle;
     if (!viewing.isCloseUp)
-        return axle.Cylinder(radius, track, {.turn = Sideways, .color = Soot, .sides = 6});
+        return axle.Cylinder(radius, track, {.turn = Sideways, .color = Soot, .sides = 7})
+            .Disc(radius / 2, 0, {.at = {track / 2 + 0.01f, 0, 0}, .turn = -Sideways, .sides = 4})
+            .Disc(radius / 2, 0, {.at = {-track / 2 - 0.01f, 0, 0}, .turn = Sideways, .sides = 4});
     for (const float side : {-1.0f, 1.0f}) {
         const Vec3 at{side * (track / 2 - 0.1f), 0, 0};
         axle.RoundedCylinder(radius, 0.2f, 0.07f, {.at = at, .turn = Sideways, .color = Soot, .sides = 28})
@@ -78,15 +79,20 @@ MeshBuilder CarShape(Viewing viewing, Color paint) {
                  Color::Hex(0xBDEEFF));
     car.Add(Axle(viewing, FrontWheelRadius, 0.86f), {.at = {0, RoadLevel + FrontWheelRadius, 0.38f}});
     if (!viewing.isCloseUp)
-        return car.Plane({0.6f, 0.44f}, {.at = {0, 0.41f, -0.13f}, .color = paint});
+        return car.Plane({0.6f, 0.44f}, {.at = {0, 0.41f, -0.13f}, .color = paint})
+            .Plane({0.16f, 0.44f}, {.at = {0, 0.42f, -0.13f}})
+            .Card({0.7f, 0.12f}, {.at = {0, -0.26f, -0.63f}})
+            .Card({0.14f, 0.12f}, {.at = {-0.21f, -0.02f, -0.63f}, .color = Cream})
+            .Card({0.14f, 0.12f}, {.at = {0.21f, -0.02f, -0.63f}, .color = Cream});
 
-    car.RoundedBox({0.6f, 0.1f, 0.5f}, 0.05f, {.at = {0, 0.39f, -0.13f}, .color = paint});
+    car.RoundedBox({0.6f, 0.1f, 0.5f}, 0.05f, {.at = {0, 0.39f, -0.13f}, .color = paint})
+        .RoundedBox({0.16f, 0.11f, 0.51f}, 0.05f, {.at = {0, 0.39f, -0.13f}});
     for (const float end : {-0.62f, 0.67f})
         car.Rod({-0.3f, -0.27f, end}, {0.3f, -0.27f, end}, 0.06f, {.color = White});
     for (const float side : {-1.0f, 1.0f})
         car.Rod({side * 0.27f, 0.05f, -0.1f}, {side * 0.27f, 0.37f, -0.12f}, 0.03f, {.color = paint})
             .Sphere(0.085f, {.at = {side * 0.2f, -0.11f, 0.63f}, .color = Cream})
-            .Sphere(0.06f, {.at = {side * 0.21f, -0.02f, -0.6f}, .color = Orange});
+            .Sphere(0.06f, {.at = {side * 0.21f, -0.02f, -0.6f}, .color = Cream});
     return car;
 }
 
@@ -95,7 +101,7 @@ MeshBuilder CarShape(Viewing viewing, Color paint) {
 Transform& AddWheel(SceneObject& object, const std::string& name, Color paint) {
     const auto material = Cached(name, [paint] {
         const auto draw = [paint] {
-            return Image::Paint(512, 128, [paint](Vec2 uv) { return WheelPaint(uv, paint); });
+            return Image::Paint(384, 256, [paint](Vec2 uv) { return WheelPaint(uv, paint); });
         };
         return Material::Make({.texture = std::make_shared<Texture>(draw, Wrap::Clamp), .gloss = 0.6f});
     });
