@@ -1,0 +1,37 @@
+#include "scenes/look/Look.h"
+
+#include "engine/core/World.h"
+#include "engine/render/Texture.h"
+#include "scenes/kit/Palette.h"
+
+namespace Cascade {
+namespace {
+
+constexpr Vec2 PatternTiling{0.25f, 0.25f};
+constexpr float DotSpacing = 0.8f;
+
+/// White with a dark rim, to be seen on pale roads and dark ones alike.
+Color AimDot(Vec2 uv) {
+    const float reach = ((uv - Vec2{0.5f, 0.5f}) * Vec2{2, 2 * DotSpacing / AimLineWidth}).Length();
+    return reach < 0.66f ? Color::White : reach < 0.92f ? Palette::Ink.WithAlpha(0.8f) : Color::Clear;
+}
+
+}  // namespace
+
+RoadMaterials::RoadMaterials()
+    : ground01(Material::Make({.tiling = PatternTiling, .gloss = 0})),
+      ground02(Material::Make(*ground01)),
+      outSide(Material::Make({.tiling = PatternTiling, .gloss = 0.6f})),
+      solidSky(Material::Make({})),
+      aimLine(Material::Make({.texture = Texture::From(Image::Paint(32, 64, AimDot)),
+                              .tiling = {1, 1 / DotSpacing},
+                              .scroll = {0, 2},
+                              .isLit = false,
+                              .blend = Blend::Transparent,
+                              .isTwoSided = true})) {}
+
+const RoadMaterials& RoadLook() {
+    return World::Local<RoadMaterials>();
+}
+
+}  // namespace Cascade
