@@ -4,6 +4,7 @@
 #include "sdk/Deployment.h"
 #include "sdk/Journal.h"
 #include "sdk/Record.h"
+#include "sdk/publisher/Consent.h"
 
 #include <chrono>
 #include <memory>
@@ -16,9 +17,6 @@ class Uplink;
 /// way out for records. Without a host the records go to the journal instead.
 class Publisher : public Engine::Object {
 public:
-    /// Stored as these numbers.
-    enum class Consent { Unanswered = 0, Declined = 1, Given = 2 };
-
     Publisher(const Deployment& deployment, const std::filesystem::path& dataFolder, Journal& journal);
     ~Publisher() override;
 
@@ -49,11 +47,10 @@ public:
     bool isSettingsViewOpen = false;
 
 private:
+    Record SessionFields() const;
     void Send(std::string_view path, Record record);
-    void UpdateUploading();
 
     std::string host;
-    std::filesystem::path queueFile;
     Journal& journal;
     std::string userId;
     std::string sessionId;

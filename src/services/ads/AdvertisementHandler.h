@@ -4,6 +4,7 @@
 
 #include "framework/Prelude.h"
 #include "services/ads/AdResultGameEvent.h"
+#include "services/ads/PackedTime.h"
 
 #include <chrono>
 
@@ -54,7 +55,7 @@ public:
     bool SuccessInterstitialUsable() const;
     bool FailInterstitialUsable() const;
     /// Stored, so that leaving the game does not reset it.
-    std::chrono::system_clock::time_point GetLastInterstitialUsedTime() const;
+    PackedTime::Moment GetLastInterstitialUsedTime() const;
     void UpdateLastInterstitialUsedTime();
 
     /// Since the game was started.

@@ -1,0 +1,19 @@
+#include "progression/loading/LoadingPanel.h"
+
+#include "engine/tween/Animator.h"
+
+namespace GameAssets::Scripts::UI {
+
+void LoadingPanel::Show() {
+    content->SetActive(true);
+    loadingContent->SetActive(true);
+}
+
+void LoadingPanel::Hide() {
+    constexpr float RemovalDelay = 3;
+    animator->Play(CompleteAnimation);
+    loadingContent->SetActive(false);
+    After(RemovalDelay, [this] { content->SetActive(false); });
+}
+
+}  // namespace GameAssets::Scripts::UI

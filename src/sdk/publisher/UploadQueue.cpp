@@ -1,0 +1,103 @@
+#include "sdk/publisher/UploadQueue.h"
+
+#include "engine/core/Log.h"
+
+#include <utility>
+
+namespace Sdk {
+namespace {
+
+using namespace Engine;
+
+constexpr int WritesPerCheckpoint = 100;
+
+}  // namespace
+
+UploadQueue::UploadQueue(const std::filesystem::path& file, int capacity) : capacity(capacity) {
+    try {
+        try {
+            Open(file);
+        } catch (const DatabaseError& error) {
+            if (error.cause != DatabaseError::Cause::Damaged)
+                throw;
+            database.reset();
+            Log::Warning(
+                Format("The upload queue was damaged; it is now {}", Database::SetAside(file).string()));
+            Open(file);
+        }
+    } catch (const std::exception& error) {
+        Log::Error(Format("The upload queue cannot be kept in {}: {}", file.string(), error.what()));
+        Open(":memory:");
+    }
+}
+
+void UploadQueue::Open(const std::filesystem::path& file) {
+    database.emplace(file);
+    database->Verify();
+    database->Run("PRAGMA wal_autocheckpoint = 0");
+    database->Run("CREATE TABLE IF NOT EXISTS records("
+                  "id INTEGER PRIMARY KEY AUTOINCREMENT, path TEXT NOT NULL, json TEXT NOT NULL)");
+    database->Run("CREATE INDEX IF NOT EXISTS records_by_path ON records(path)");
+    Recount();
+}
+
+void UploadQueue::Recount() {
+    database->Run("SELECT count(*) FROM records", {},
+                  [this](Database::Row row) { count = std::get<std::int64_t>(row[0]); });
+}
+
+void UploadQueue::Push(std::string_view path, std::string_view record) {
+    const std::scoped_lock lock(mutex);
+    const std::int64_t excess = std::max<std::int64_t>(count + 1 - capacity, 0);
+    try {
+        database->Transact([&] {
+            database->Run("DELETE FROM records WHERE id IN (SELECT id FROM records ORDER BY id LIMIT ?)",
+                          {excess});
+            database->Run("INSERT INTO records(path, json) VALUES(?, ?)",
+                          {std::string(path), std::string(record)});
+        });
+    } catch (const DatabaseError& error) {
+        Log::Error(Format("A record could not be queued: {}", error.what()));
+        return;
+    }
+    count += 1 - excess;
+    ++writesSinceCheckpoint;
+    if (excess > 0 && !std::exchange(isOverflowing, true))
+        Log::Warning("The upload queue is full; its oldest records are being dropped");
+}
+
+std::optional<UploadQueue::Batch> UploadQueue::Oldest(std::string_view path) {
+    const std::scoped_lock lock(mutex);
+    Batch batch{.path = std::string(path)};
+    database->Run("SELECT id, json FROM records WHERE path = ? ORDER BY id LIMIT ?",
+                  {batch.path, std::int64_t{BatchSize}}, [&](Database::Row row) {
+                      batch.lastId = std::get<std::int64_t>(row[0]);
+                      batch.json += (batch.json.empty() ? "[" : ",") + std::get<std::string>(row[1]);
+                  });
+    if (batch.json.empty())
+        return std::nullopt;
+    batch.json += ']';
+    return batch;
+}
+
+void UploadQueue::Remove(const Batch& batch) {
+    const std::scoped_lock lock(mutex);
+    database->Run("DELETE FROM records WHERE path = ? AND id <= ?", {batch.path, batch.lastId});
+    Recount();
+    ++writesSinceCheckpoint;
+    isOverflowing = false;
+}
+
+void UploadQueue::Tidy() {
+    const std::scoped_lock lock(mutex);
+    if (writesSinceCheckpoint < WritesPerCheckpoint)
+        return;
+    writesSinceCheckpoint = 0;
+    try {
+        database->Checkpoint();
+    } catch (const DatabaseError& error) {
+        Log::Error(Format("The upload queue could not be tidied: {}", error.what()));
+    }
+}
+
+}  // namespace Sdk

@@ -1,0 +1,192 @@
+#include "services/ads/AdvertisementHandler.h"
+
+#include "engine/core/World.h"
+#include "engine/storage/Settings.h"
+#include "framework/game/GameConfigs.h"
+#include "framework/levels/LevelSystem.h"
+#include "services/Persistent.h"
+#include "services/ads/LoadingCover.h"
+#include "services/ads/VTAdvertisementManager.h"
+#include "services/analytics/FacebookAnalyticsReporter.h"
+#include "services/analytics/OrvaneAnalyticsReporter.h"
+#include "services/remote/RemoteValues.h"
+
+#include <utility>
+
+namespace GameAssets::Scripts::Vantor {
+namespace {
+
+using Seconds = std::chrono::duration<double>;
+
+constexpr std::string_view ClockKey = "lastInterstitialUsedTime";
+
+VTAdvertisementManager& Manager() {
+    return VTAdvertisementManager::Instance();
+}
+
+bool IsLevelRequiredForInterstitial() {
+    return Settings().GetInt(LevelSystem::VirtualLevel) >= RemoteValues::GetFirstInterstitialLevelIndex();
+}
+
+/// What stands for the last ad before there has been one: long enough ago for the next to be due.
+PackedTime::Moment TwoIntervalsAgo() {
+    constexpr float Longest = 1e10f;  // Keeps a wild remote value within what the clock can count.
+    const float interval = RemoteValues::GetSuccessInterstitialInterval();
+    const Seconds span(std::fmax(-Longest, std::fmin(interval + interval, Longest)));
+    return PackedTime::Now() - std::chrono::round<PackedTime::Ticks>(span);
+}
+
+}  // namespace
+
+void AdvertisementHandler::Awake() {
+    if (BecomePersistentInstance(*this))
+        Init();
+}
+
+void AdvertisementHandler::Init() {
+    onAdvertisementInitStarted->Raise();
+    Find<LoadingCover>()->Show();
+    sessionStartTime = Time::Now();
+
+    SubscribeToAds();
+    Manager().init(appKey);
+    onNextLevelLoaded->Subscribe(*this, [this] { OnLevelLoaded(); });
+    World::Current().focusChanged.Subscribe(*this, [this](bool hasFocus) {
+        if (!hasFocus)
+            facebookAnalyticsReporter->ReportTimeSpentInApp(sessionStartTime);
+    });
+    AutoSkipInitialize();
+}
+
+void AdvertisementHandler::SubscribeToAds() {
+    const auto raise = [this](VTRewardedAdResult result) {
+        return [this, result] { onInterstitialAdResultCallback->Raise(result); };
+    };
+    VTAdvertisementManager& manager = Manager();
+    manager.OnVantorAdsSdkInitializedEvent.Subscribe(*this, [this] { OnVantorAdsSdkInitialized(); });
+    manager.OnVantorAdsAdLoadedEvent.Subscribe(*this, [] { Manager().showBanner(); });
+    manager.OnVantorAdsInterstitialDismissedEvent.Subscribe(*this,
+                                                            [this] { OnVantorAdsInterstitialShown(); });
+    // The second `Finished` of a dismissal: whatever counts these results has always had both.
+    manager.OnVantorAdsInterstitialDismissedEvent.Subscribe(*this, raise(VTRewardedAdResult::Finished));
+    manager.OnVantorAdsInterstitialFailedEvent.Subscribe(*this, raise(VTRewardedAdResult::Failed));
+    manager.rewardedAdResultCallback.Subscribe(
+        *this, [this](VTRewardedAdResult result) { RewardedAdResultCallback(result); });
+}
+
+void AdvertisementHandler::AutoSkipInitialize() {
+    initSkipTween.Replace(After(configs->InitializeSkipDuration(), [this] { OnVantorAdsSdkInitialized(); }));
+}
+
+void AdvertisementHandler::OnVantorAdsSdkInitialized() {
+    initSkipTween.Kill();
+    // A listener that fails must not leave the player under the cover for good.
+    Faults::Guard(*this, [this] {
+        onVantorInitialized->Raise();
+        onAdvertisementInitCompleted->Raise();
+    });
+    Find<LoadingCover>()->Hide();
+    if (RemoteValues::BannerIsEnable())
+        Manager().loadBanner();
+}
+
+void AdvertisementHandler::OnLevelLoaded() {
+    if (std::exchange(isFirstLoaded, true))
+        onVantorInitialized->Raise();
+}
+
+bool AdvertisementHandler::IsRewardedVideoAvailable() const {
+    return Manager().isRewardedVideoAvailable();
+}
+
+void AdvertisementHandler::ShowRewarded() {
+    if (IsRewardedVideoAvailable())
+        Manager().showRewardedVideo();
+}
+
+void AdvertisementHandler::RewardedAdResultCallback(VTRewardedAdResult result) {
+    onRewardedAdResultCallback->Raise(result);
+    if (result == VTRewardedAdResult::Failed)
+        return;
+    UpdateLastInterstitialUsedTime();
+    if (result == VTRewardedAdResult::Finished) {
+        ++totalWatchedRewardedCount;
+        facebookAnalyticsReporter->ReportAdsStatus(true);
+    }
+}
+
+bool AdvertisementHandler::IsInterstitialReady() const {
+    return Manager().isInterstitialReady();
+}
+
+void AdvertisementHandler::ShowSuccessInterstitial() {
+    ReportAdNotShown(RemoteValues::GetSuccessInterstitialInterval());
+    ShowInterstitialIf(IsLevelRequiredForInterstitial() && SuccessInterstitialUsable());
+}
+
+void AdvertisementHandler::ShowFailInterstitial() {
+    ReportAdNotShown(RemoteValues::GetFailInterstitialInterval());
+    ShowInterstitialIf(IsLevelRequiredForInterstitial() && FailInterstitialUsable());
+}
+
+void AdvertisementHandler::ShowRestartInterstitial() {
+    ReportAdNotShown(RemoteValues::GetSuccessInterstitialInterval());
+    ShowInterstitialIf(SuccessInterstitialUsable());
+}
+
+void AdvertisementHandler::ReportAdNotShown(float interval) {
+    if (const double seconds = SecondsSinceLastAd();
+        IsLevelRequiredForInterstitial() && !(seconds > interval))
+        orvaneAnalyticsReporter->ReportAdNotShown(seconds, interval);
+}
+
+void AdvertisementHandler::ShowInterstitialIf(bool isDue) {
+    if (isDue && IsInterstitialReady()) {
+        UpdateLastInterstitialUsedTime();
+        ShowInterstitial();
+    } else {
+        onInterstitialAdResultCallback->Raise(VTRewardedAdResult::Skipped);
+    }
+}
+
+void AdvertisementHandler::ShowInterstitial() {
+    if (IsInterstitialReady())
+        Manager().showInterstitial();
+}
+
+void AdvertisementHandler::OnVantorAdsInterstitialShown() {
+    UpdateLastInterstitialUsedTime();
+    onInterstitialAdResultCallback->Raise(VTRewardedAdResult::Finished);
+    ++totalWatchedInterstitialCount;
+    facebookAnalyticsReporter->ReportAdsStatus(false);
+}
+
+void AdvertisementHandler::HideBanner() {
+    Manager().hideBanner();
+}
+
+void AdvertisementHandler::ReportAdIsNotReady(bool isInterstitial) {
+    orvaneAnalyticsReporter->ReportAdIsNotReady(isInterstitial);
+}
+
+bool AdvertisementHandler::SuccessInterstitialUsable() const {
+    return SecondsSinceLastAd() > RemoteValues::GetSuccessInterstitialInterval();
+}
+
+bool AdvertisementHandler::FailInterstitialUsable() const {
+    return SecondsSinceLastAd() > RemoteValues::GetFailInterstitialInterval();
+}
+
+double AdvertisementHandler::SecondsSinceLastAd() const {
+    return Seconds(PackedTime::Now() - GetLastInterstitialUsedTime()).count();
+}
+
+PackedTime::Moment AdvertisementHandler::GetLastInterstitialUsedTime() const {
+    return PackedTime::Decode(Settings().GetString(ClockKey)).value_or(TwoIntervalsAgo());
+}
+
+void AdvertisementHandler::UpdateLastInterstitialUsedTime() {
+    Settings().SetString(ClockKey, PackedTime::Encode(PackedTime::Now()));
+}
+
+}  // namespace GameAssets::Scripts::Vantor
