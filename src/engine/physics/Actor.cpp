@@ -77,6 +77,7 @@ void Actor::BuildShape(const std::vector<Collider*>& colliders) {
         moment += FromBullet(offset.getOrigin()) * partVolume;
         volume += partVolume;
         isGround |= collider->isGround;
+        isFence |= collider->isFence;
         collider->actor = this;
     }
     centerOfMass = volume > 0 ? moment / volume : Vec3::Zero;

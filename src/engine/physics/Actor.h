@@ -35,7 +35,7 @@ public:
     bool IsDynamic() const { return rigid.getInvMass() > 0; }
     bool IsBall() const { return IsSphere(*rigid.getCollisionShape()); }
     bool IsHeightFrozen() const { return isHeightFrozen; }
-    bool IsGround() const { return isGround; }
+    bool LetsThrough(const Actor& other) const { return other.isHeightFrozen ? isGround : isFence; }
     /// How many bodies it hangs under in the hierarchy.
     int Nesting() const { return nesting; }
 
@@ -80,6 +80,7 @@ private:
     int nesting = 0;
     bool isHeightFrozen = false;
     bool isGround = false;
+    bool isFence = false;
     bool isRolling = false;
     bool hasMoved = false;  ///< By game code, since the last step.
 };

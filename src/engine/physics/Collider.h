@@ -27,6 +27,8 @@ public:
     bool isTrigger = false;
     /// A floor. Bodies whose height is frozen pass through it, as they need nothing to stand on.
     bool isGround = false;
+    /// The reverse: only bodies whose height is frozen are stopped by it.
+    bool isFence = false;
     float friction = 0.4f;  ///< A contact uses the mean of its two colliders' values.
     float bounce = 0;       ///< Share of the closing speed that comes back; also a mean of the two.
 

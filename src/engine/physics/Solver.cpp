@@ -42,7 +42,7 @@ void DropCoveredContacts(std::span<btPersistentManifold* const> ofOneBall) {
 bool Solver::Pairs::needBroadphaseCollision(btBroadphaseProxy* first, btBroadphaseProxy* second) const {
     const Actor &a = ActorOf(first), &b = ActorOf(second);
     return (a.Body() || b.Body()) && !ignored[a.GetLayer().index].Contains(b.GetLayer()) &&
-           !(a.IsGround() && b.IsHeightFrozen()) && !(b.IsGround() && a.IsHeightFrozen());
+           !a.LetsThrough(b) && !b.LetsThrough(a);
 }
 
 Solver::Dynamics::Dynamics(Solver& owner)
