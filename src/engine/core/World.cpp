@@ -7,6 +7,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/scene/SceneGraph.h"
 #include "engine/scene/SceneLoader.h"
+#include "engine/storage/Settings.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/UiSystem.h"
 
@@ -59,6 +60,7 @@ void World::Frame(float seconds) {
     Tweens::Advance();
 
     graph.CarryOutDestruction();
+    Settings().Commit();
 }
 
 void World::DeliverInput() {

@@ -18,7 +18,6 @@ class DatabaseError : public std::runtime_error {
 public:
     enum class Cause {
         Damaged,  ///< The file is no database, or not a sound one.
-        Locked,   ///< Another connection holds it.
         Other     ///< A full disk, a file that may not be written, a mistake in the statement.
     };
 
@@ -34,9 +33,8 @@ public:
     using Value = std::variant<std::monostate, std::int64_t, double, std::string>;
     using Row = std::span<const Value>;
 
-    /// Opens the file, or creates it, and keeps every other connection out until this one closes. Commits go
-    /// to a write-ahead log without waiting for the disk: a power cut may undo the last ones, but never part
-    /// of one.
+    /// Opens the file, or creates it. A damaged one throws, and is left as it was found. Commits go to a
+    /// write-ahead log without waiting for the disk: a power cut may undo the last ones, but never part of one.
     explicit Database(const std::filesystem::path& file);
 
     /// Runs one statement, with `parameters` in place of its question marks.

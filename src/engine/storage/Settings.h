@@ -15,6 +15,7 @@
 namespace Engine {
 
 class Database;
+class FolderLock;
 
 class SettingsStore {
 public:
@@ -28,7 +29,7 @@ public:
 
     bool Has(std::string_view key) const { return values.contains(key); }
 
-    /// A key that is absent, or holds another type, gives the fallback.
+    /// A key that is absent, or holds another type, gives the fallback; but an integer reads as a float too.
     int GetInt(std::string_view key, int fallback = 0) const;
     float GetFloat(std::string_view key, float fallback = 0) const;
     std::string GetString(std::string_view key, std::string_view fallback = {}) const;
@@ -39,7 +40,7 @@ public:
 
     /// The world's part, once a frame: stores what has changed. A failure is logged, and tried again shortly.
     void Commit();
-    /// Commits and waits until all is safely on the disk. For moments when a pause goes unseen.
+    /// Waits until all that is committed is safely on the disk. For moments when a pause goes unseen.
     void Checkpoint();
 
     /// Where `Open` put a file that it could not read, before starting a new one.
@@ -63,6 +64,7 @@ private:
 
     std::unordered_map<std::string, Value, KeyHash, std::equal_to<>> values;
     std::set<std::string, std::less<>> changedKeys;
+    std::unique_ptr<FolderLock> lock;
     std::unique_ptr<Database> database;
     std::optional<std::filesystem::path> damagedFile;
     bool isFailing = false;

@@ -46,6 +46,7 @@ protected:
     virtual VoidGameEvent& Outcome(bool hasUnlocked) const = 0;
 
 private:
+    /// Gives whether that unlocked an item.
     bool AdvanceExp();
     bool IsLastLocked() const { return At(Size() - 1).IsLock(); }
 

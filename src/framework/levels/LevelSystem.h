@@ -32,10 +32,6 @@ public:
     void ProceedToPreviousLevel();
     void SetLevel(int index);
     void LevelReset();
-
-private:
-    /// Never empty.
-    std::vector<int> UsableLevels() const;
 };
 
 }  // namespace DizidoZevod::LevelSystem

@@ -42,6 +42,7 @@ private:
     void Awake() override;
     ObjectPool* FindPool(std::string_view itemType);
     SceneObject* GetPooledItem(std::string_view itemType);
+    void TakeBack(SceneObject& item);
 
     template <class Place>
     SceneObject* Activate(std::string_view itemType, Place place);

@@ -3,7 +3,7 @@
 #include "framework/events/GameEvents.h"
 
 namespace Engine {
-class AudioClip;
+struct AudioClip;
 class AudioSource;
 }  // namespace Engine
 
@@ -29,9 +29,9 @@ public:
     void SetActive(bool value);
 
     /// These rise in pitch while they follow each other quickly.
-    void PlayClaim() { PlayRising(*claimSource, claimClip, claimLeftTime); }
-    void PlaySpawn() { PlayRising(*spawnSource, spawnClip, spawnLeftTime); }
-    void PlayRank() { PlayRising(*rankSource, rankNextClip, rankLeftTime); }
+    void PlayClaim() { PlayRising(claimSource, claimClip, claimLeftTime); }
+    void PlaySpawn() { PlayRising(spawnSource, spawnClip, spawnLeftTime); }
+    void PlayRank() { PlayRising(rankSource, rankNextClip, rankLeftTime); }
 
     void PlayThrow() { PlayClip(throwClip); }
     void PlaySuccess() { PlayClip(successClip); }
@@ -50,7 +50,7 @@ private:
     void Start() override;
     void Update() override;
 
-    void PlayRising(AudioSource& source, const Clip& clip, float& leftTime);
+    void PlayRising(Ref<AudioSource> source, const Clip& clip, float& leftTime);
     void CountDown(AudioSource& source, float& leftTime);
 
     float claimLeftTime = 0, spawnLeftTime = 0, rankLeftTime = 0;

@@ -3,7 +3,7 @@
 #include "framework/events/GameEvents.h"
 
 namespace Engine {
-class Material;
+struct Material;
 class Texture;
 }  // namespace Engine
 
@@ -54,6 +54,9 @@ public:
     /// Only their number matters: that many zones are used, from the first.
     std::vector<int> GetUsableZoneIndexes() const;
     int GetUsableZoneCount() const;
+
+private:
+    int LastIndex() const;
 };
 
 }  // namespace DizidoZevod::Utilities
