@@ -1,5 +1,7 @@
 #include "scenes/MainScene.h"
 
+#include "scenes/main/Framework.h"
+
 namespace Cascade {
 
 // Components wake, and so hear each signal, in the order in which they are added here.
@@ -7,6 +9,7 @@ void BuildMainScene([[maybe_unused]] bool withOperatorPanel) {
     // The services come first, so that the ad handler is there for every screen.
 
     // The framework and the run.
+    [[maybe_unused]] PoolingSystem& pool = AddFramework();
 
     // The screens, and what opens them.
 }
