@@ -1,6 +1,8 @@
 #include "scenes/MainScene.h"
 
 #include "scenes/main/Framework.h"
+#include "scenes/main/Sound.h"
+#include "scenes/main/UiCamera.h"
 
 namespace Cascade {
 
@@ -10,8 +12,10 @@ void BuildMainScene([[maybe_unused]] bool withOperatorPanel) {
 
     // The framework and the run.
     [[maybe_unused]] PoolingSystem& pool = AddFramework();
+    AddSound();
 
     // The screens, and what opens them.
+    AddUiCamera();
 }
 
 }  // namespace Cascade
