@@ -14,4 +14,9 @@ float RoadHandler::Max() const {
     return PathHandler() ? PathHandler()->path.Length() : 0;
 }
 
+void RoadHandler::DrawMarks(MarkPen& pen) {
+    if (roadConfigs && PathHandler())
+        pen.WireSphere(GetPositionByDistance(distanceTravelled), 1, Color::Hex(0x00FFFF));
+}
+
 }  // namespace GameAssets::Scripts::Level

@@ -1,11 +1,12 @@
 #pragma once
 
+#include "engine/render/AuthoringMarks.h"
 #include "run/road/RoadMeshCreator.h"
 
 namespace GameAssets::Scripts::Level {
 
 /// Marks a level's road, and the place on it where the follow rig starts.
-class RoadHandler : public RoadMeshCreator {
+class RoadHandler : public RoadMeshCreator, public AuthoringMarks {
 public:
     float distanceTravelled = 1;
 
@@ -19,6 +20,7 @@ public:
 
     void OnPrefabRoadGenerated(Transform&) override {}
     void OnMeshRoadGenerated() override {}
+    void DrawMarks(MarkPen& pen) override;
 };
 
 }  // namespace GameAssets::Scripts::Level

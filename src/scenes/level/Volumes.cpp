@@ -21,26 +21,23 @@ BoxCollider& AddTriggerBox(SceneObject& parent, std::string name, Vec3 center, V
 
 BoxCollider& AddWallBox(SceneObject& parent, Vec3 center, Vec3 size, Quat rotation) {
     BoxCollider& box = AddBox(parent, "Wall", center, size, rotation);
-    MakeWall(box);
+    Layers::MakeWall(box);
     return box;
+}
+
+BoxCollider& AddWallAlong(SceneObject& parent, Vec3 from, Vec3 to) {
+    constexpr float Above = 12, Below = 4;
+    const Vec3 along = (to - from).WithY(0);
+    const Quat rotation = Quat::LookRotation(along);
+    const Vec3 center = (from + to) / 2 + rotation * Vec3{-WallThickness / 2, (Above - Below) / 2, 0};
+    const float height = Above + Below + std::abs(to.y - from.y);
+    return AddWallBox(parent, center, {WallThickness, height, along.Length()}, rotation);
 }
 
 BoxCollider& AddFloorBox(SceneObject& parent, Vec3 center, Vec3 size, Quat rotation) {
     BoxCollider& box = AddBox(parent, "Floor", center, size, rotation);
-    MakeFloor(box);
+    box.isGround = true;
     return box;
-}
-
-void MakeWall(Collider& collider) {
-    collider.object.SetLayer(Layer::Named(Layers::Wall));
-    // A true mirror, so that the ball goes where the aim line says.
-    collider.friction = 0;
-    collider.bounce = 1;
-}
-
-void MakeFloor(Collider& collider) {
-    collider.object.SetLayer(Layer::Named(Layers::Floor));
-    collider.isGround = true;
 }
 
 }  // namespace Cascade

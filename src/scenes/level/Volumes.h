@@ -12,11 +12,9 @@ inline constexpr float WallThickness = 8;
 BoxCollider& AddTriggerBox(SceneObject& parent, std::string name, Vec3 center, Vec3 size, Quat rotation = {});
 /// Balls and the aim line bounce off it as off a rail.
 BoxCollider& AddWallBox(SceneObject& parent, Vec3 center, Vec3 size, Quat rotation = {});
+/// A tall, thick wall whose face runs between two points of the ground, and looks to the right of that way.
+BoxCollider& AddWallAlong(SceneObject& parent, Vec3 from, Vec3 to);
 /// Free balls and debris land on it.
 BoxCollider& AddFloorBox(SceneObject& parent, Vec3 center, Vec3 size, Quat rotation = {});
-
-/// For other shapes: these set the collider's surface, and its object's layer.
-void MakeWall(Collider& collider);
-void MakeFloor(Collider& collider);
 
 }  // namespace Cascade

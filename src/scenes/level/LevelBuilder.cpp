@@ -1,0 +1,76 @@
+#include "scenes/level/LevelBuilder.h"
+
+#include "framework/game/GameConfigs.h"
+#include "framework/levels/LevelRoot.h"
+#include "run/road/RandomBuildSpawner.h"
+#include "run/road/SpawnPoint.h"
+#include "run/triggers/BallTrigger.h"
+#include "scenes/SharedAssets.h"
+#include "scenes/level/LevelSurvey.h"
+#include "scenes/level/RoadBuilder.h"
+#include "scenes/level/Volumes.h"
+#include "scenes/level/finish/FinishBuilder.h"
+#include "scenes/look/Look.h"
+
+namespace Cascade {
+namespace {
+
+void AddSpawnPoints(SceneObject& parent, const LevelPlan& level) {
+    const auto add = [&](RoadSpot spot) {
+        const Vec3 center = level.road.PointAt(spot) + Vec3::Up * Shared().configs->BallUpValue();
+        parent.AddChild("SpawnPoint", center).Add<SpawnPoint>();
+    };
+    add({StartDistance});
+    for (const LevelPlan::Clone& clone : level.clones)
+        add(clone.spot);
+}
+
+void AddPieces(SceneObject& parent, const LevelPlan& level) {
+    for (const LevelPlan::Piece& piece : level.pieces) {
+        const Quat facing = level.road.FacingAt(piece.spot.distance) * Quat::Yaw(piece.yaw);
+        piece.build(parent.AddChild(piece.type, level.road.PointAt(piece.spot), facing), level.road);
+    }
+}
+
+/// All the space that a ball in play can be in: wide enough for a spiral, and deeper than the basin.
+Bounds PlayArea(std::span<const Vec3> centreLine) {
+    constexpr Vec3 Before{45, 20, 45}, Beyond{45, 100, 45};
+    Bounds bounds{centreLine.front(), centreLine.front()};
+    for (const Vec3 point : centreLine)
+        bounds.Include(point);
+    return {bounds.min - Before, bounds.max + Beyond};
+}
+
+/// A box with no lid. Its sides are for a ball that escapes with its height frozen, and so never falls.
+void AddOutside(SceneObject& parent, const Bounds& area) {
+    constexpr float Thickness = 20;
+    const Vec3 outer = area.Size() + Vec3::All(2 * Thickness);
+    for (const Vec3 outward : {-Vec3::Up, Vec3::Right, -Vec3::Right, Vec3::Forward, -Vec3::Forward}) {
+        const Vec3 center = area.Center() + outward * (outer - Vec3::All(Thickness)) / 2;
+        const Vec3 size = outer + outward * outward * (Vec3::All(Thickness) - outer);
+        AddTriggerBox(parent, "Outside", center, size).object.Add<OutSideTrigger>();
+    }
+}
+
+}  // namespace
+
+void BuildLevel(std::shared_ptr<const LevelPlan> plan) {
+    const LevelPlan& level = *plan;
+    SceneObject& root = SceneObject::Create("Level");
+    root.Add<LevelRoot>();
+    root.Add<LevelSurvey>(std::move(plan));
+
+    BuildRoad(root, level.road);
+    AddSpawnPoints(root.AddChild("SpawnPoints"), level);
+    AddPieces(root.AddChild("Pieces"), level);
+    BuildFinish(root, level);
+
+    const std::vector<Vec3> centreLine = CentreLine(level.road);
+    const Bounds area = PlayArea(centreLine);
+    AddOutside(root.AddChild("Outside"), area);
+    SceneObject& scenery = root.AddChild("Scenery");
+    scenery.Add<RandomBuildSpawner>().bounds = area;
+    AddScenery(scenery, centreLine, level.scenerySeed);
+}
+
+}  // namespace Cascade

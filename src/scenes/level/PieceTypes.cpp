@@ -1,0 +1,35 @@
+#include "scenes/level/PieceTypes.h"
+
+#include "scenes/level/Blocks.h"
+
+namespace Cascade {
+namespace {
+
+struct PieceType {
+    std::string_view name;
+    PieceBuild (*read)(PiecePlan&);
+};
+
+// clang-format off
+constexpr PieceType Types[] = {
+    {"Block", ReadBlock},
+    {"Island", ReadIsland},
+    {"Deflector", ReadDeflector},
+};
+// clang-format on
+
+}  // namespace
+
+PieceBuild ReadPiece(PiecePlan& plan) {
+    const Json field = plan.entry["type"];
+    const std::string name = field.As<std::string>();
+    std::string names;
+    for (const PieceType& type : Types) {
+        if (type.name == name)
+            return type.read(plan);
+        names += Format("{}{}", names.empty() ? "" : ", ", type.name);
+    }
+    field.Refuse("must be one of " + names);
+}
+
+}  // namespace Cascade

@@ -1,0 +1,197 @@
+#include "scenes/level/finish/Basin.h"
+
+#include "engine/render/Cached.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleEmitter.h"
+#include "engine/tween/Animator.h"
+#include "run/finish/Finish.h"
+#include "run/triggers/BallTrigger.h"
+#include "scenes/level/LevelPlan.h"
+#include "scenes/level/RoadBuilder.h"
+#include "scenes/level/Volumes.h"
+#include "scenes/look/Look.h"
+#include "scenes/models/Paints.h"
+
+namespace Cascade {
+namespace {
+
+constexpr float Radius = 8;
+constexpr float BrimDepth = 0.4f;  ///< Below the deck.
+constexpr float ThroatRadius = 2.4f, ThroatDepth = 4;
+constexpr float LavaDepth = 1.1f;
+
+/// Degrees either side of straight back, in which the rim is open to the lane.
+float Mouth() {
+    return Degrees(std::asin(FinishWidth / 2 / Radius));
+}
+
+/// `degrees` go clockwise from straight back, seen from above.
+Vec3 Around(float degrees, float radius, float height = 0) {
+    return Quat::Yaw(degrees) * Vec3{0, height, -radius};
+}
+
+void AddRim(SceneObject& basin) {
+    const auto rim = Cached([] {
+        constexpr int Segments = 48;
+        std::vector<Affine> frames;
+        for (int i = 0; i <= Segments; ++i) {
+            const float degrees = Lerp(Mouth(), 360 - Mouth(), static_cast<float>(i) / Segments);
+            frames.push_back(Affine::From(Around(degrees, Radius + RailWidth / 2), Quat::Yaw(degrees - 90)));
+        }
+        const MeshBuilder::Outline bowl{{0, -ThroatDepth - 2}, {5, -ThroatDepth - 1}, {Radius + 0.6f, -0.9f}};
+        return MeshBuilder().Sweep(RailProfile(), frames).Lathe(bowl, {.sides = 32}).Build();
+    });
+    basin.Add<MeshRenderer>(rim, RoadLook().outSide);
+
+    constexpr int Walls = 15;
+    const float step = (360 - 2 * Mouth()) / Walls;
+    for (int i = 0; i < Walls; ++i)
+        AddWallAlong(basin, Around(Mouth() + step * i, Radius), Around(Mouth() + step * (i + 1), Radius)).bounce = 0;
+}
+
+void Spin(SceneObject& object, float secondsPerTurn) {
+    auto& animator = object.Add<Animator>();
+    const auto pose = [&transform = object.transform](float turn) { transform.SetLocalRotation(Quat::Yaw(-360 * turn)); };
+    animator.AddState("Spin", {.duration = secondsPerTurn, .loops = true, .pose = pose});
+    animator.Play("Spin");
+}
+
+std::shared_ptr<Mesh> SwirlMesh() {
+    constexpr int Arms = 12;
+    constexpr float Twist = 110;  ///< Degrees, from the throat to the brim.
+    constexpr Color Paint[] = {Color::Hex(0x7B3FF2), Color::Hex(0xFF6FC8), Color::Hex(0x35B8FF)};
+    MeshBuilder swirl;
+    for (int arm = 0; arm < Arms; ++arm) {
+        const auto point = [arm](Vec2 uv) {
+            const float degrees = (arm + uv.x) * 360 / Arms + Twist * std::sqrt(uv.y + 0.1f);
+            return Around(degrees, Lerp(ThroatRadius, Radius + 0.3f, uv.y), -Lerp(ThroatDepth, BrimDepth - 0.2f, uv.y));
+        };
+        swirl.Surface(3, 8, point, {.color = Paint[arm % std::size(Paint)]});
+    }
+    return swirl
+        .Edit([](Vertex& vertex) {
+            const float shade = Lerp(1, 0.5f, InverseLerp(-BrimDepth, -ThroatDepth, vertex.position.y));
+            vertex.color = Pixel::From(vertex.color.ToColor().Shaded(shade));
+        })
+        .Build();
+}
+
+void AddFunnelFloor(SceneObject& vortex) {
+    constexpr int Slabs = 12;
+    constexpr float Thickness = 3;
+    for (int i = 0; i < Slabs; ++i) {
+        const float degrees = 360.0f * i / Slabs;
+        const Vec3 brim = Around(degrees, Radius, -BrimDepth), throat = Around(degrees, ThroatRadius, -ThroatDepth);
+        const Quat rotation = Quat::LookRotation(throat - brim);
+        AddFloorBox(vortex, (brim + throat) / 2 - rotation * Vec3::Up * (Thickness / 2),
+                    {2 * Radius * std::tan(Pi / Slabs), Thickness, Distance(brim, throat)}, rotation)
+            .friction = 0;
+    }
+}
+
+/// Specks that drift up out of the basin.
+void AddMotes(SceneObject& parent, Vec3 position, float spread, std::vector<Color> colors) {
+    parent.AddChild("Motes", position)
+        .Add<ParticleEmitter>(ParticleStyle{.rate = 14,
+                                            .box = {spread, 0, spread},
+                                            .spread = {0, 25},
+                                            .speed = {2, 4.5f},
+                                            .lifetime = {0.9f, 1.6f},
+                                            .size = {0.4f, 0.8f},
+                                            .colors = std::move(colors),
+                                            .sizeOverLife = {{{0, 0}, {0.2f, 1}, {1, 0}}}});
+}
+
+SceneObject& AddVortex(SceneObject& basin) {
+    SceneObject& vortex = basin.AddChild("VortexFinish");
+    SceneObject& swirl = vortex.AddChild("Swirl");
+    swirl.Add<MeshRenderer>(Cached([] { return SwirlMesh(); }));
+    Spin(swirl, 3);
+
+    SceneObject& core = vortex.AddChild("Core", {0, -ThroatDepth, 0});
+    const auto glow = Cached([] {
+        return MeshBuilder()
+            .Torus(ThroatRadius, 0.28f, {.color = Paints::Gold, .sides = 32})
+            .Disc(ThroatRadius, 0, {.color = Paints::Yellow, .sides = 32})
+            .Extrude(Outlines::Star(5, 1.6f, 0.8f), 0.1f, 0, {.turn = {90, 0, 0}, .color = Paints::White})
+            .Build();
+    });
+    core.Add<MeshRenderer>(glow, Cached([] { return Material::Make({.glow = Color::Hex(0x403010)}); }));
+    Spin(core, 1.5f);
+    AddMotes(core, {}, ThroatRadius, {Paints::Yellow, Paints::White});
+
+    AddFunnelFloor(vortex);
+    // High enough for the biggest balls, which could lodge in the throat.
+    AddClaimTrigger(vortex, {0, -ThroatDepth - 2.5f, 0}, {2 * Radius, 6, 2 * Radius});
+    return vortex;
+}
+
+/// Dark plates of crust on a glowing melt. It tiles.
+Color LavaColor(Vec2 uv) {
+    constexpr int Cells = 4;
+    const Vec2 point = uv * Cells;
+    float nearest = Cells, second = Cells;
+    for (int dx = -1; dx <= 1; ++dx) {
+        for (int dy = -1; dy <= 1; ++dy) {
+            const Vec2 cell{std::floor(point.x) + dx, std::floor(point.y) + dy};
+            RandomGenerator random(static_cast<int>(Repeat(cell.x, Cells) * Cells + Repeat(cell.y, Cells)));
+            const float gap = (cell + Vec2{random.Value(), random.Value()} - point).Length();
+            second = std::min(second, std::max(nearest, gap));
+            nearest = std::min(nearest, gap);
+        }
+    }
+    const Color melt = Lerp(Color::Hex(0xFFE45C), Color::Hex(0xFF8A1E), SmoothStep(0.02f, 0.14f, second - nearest));
+    return Lerp(melt, Color::Hex(0xE8351A), SmoothStep(0.12f, 0.55f, second - nearest));
+}
+
+SceneObject& AddLavaPool(SceneObject& basin) {
+    SceneObject& pool = basin.AddChild("LavaFinish");
+    const auto melt = Cached([] {
+        return Material::Make({.texture = std::make_shared<Texture>([] { return Image::Paint(128, 128, LavaColor); }, Wrap::Repeat),
+                               .tiling = {1.5f, 1.5f},
+                               .scroll = {0.02f, 0.035f},
+                               .isLit = false});
+    });
+    pool.AddChild("Melt", {0, -LavaDepth, 0})
+        .Add<MeshRenderer>(Cached([] { return MeshBuilder().Disc(Radius + 0.3f, 0, {.sides = 32}).Build(); }), melt);
+    pool.Add<MeshRenderer>(Cached([] {
+        constexpr int Rocks = 22;
+        RandomGenerator random(7);
+        MeshBuilder rocks;
+        for (int i = 0; i < Rocks; ++i) {
+            const float degrees = Lerp(Mouth() + 8, 352 - Mouth(), i / (Rocks - 1.0f));
+            rocks.Sphere(random.Range(0.7f, 1.1f), {.at = Around(degrees, Radius - 0.2f, -LavaDepth),
+                                                   .turn = random.Rotation().EulerAngles(),
+                                                   .color = Color::Hex(0x5A3A4A).Shaded(random.Range(0.8f, 1.2f)),
+                                                   .sides = 6,
+                                                   .isFlat = true});
+        }
+        return rocks.Build();
+    }));
+    AddMotes(pool, {0, -LavaDepth, 0}, 1.3f * Radius, {Paints::Yellow, Paints::Orange});
+    constexpr float Depth = 6, Sunk = 0.3f;
+    AddClaimTrigger(pool, {0, -LavaDepth - Sunk - Depth / 2, 0}, {2 * Radius, Depth, 2 * Radius});
+    return pool;
+}
+
+}  // namespace
+
+MoneyClaimTrigger& AddClaimTrigger(SceneObject& parent, Vec3 center, Vec3 size) {
+    auto& claim = AddTriggerBox(parent, "Claim", center, size).object.Add<MoneyClaimTrigger>();
+    claim.priceDuration = 0;
+    claim.removeDuration = 0.02f;
+    return claim;
+}
+
+void AddBasin(Finish& finish) {
+    // The lane's two corners lie on the circle.
+    const float beyondLip = Radius * std::cos(Radians(Mouth()));
+    SceneObject& basin = finish.object.AddChild("Basin", {0, 0, FinishLength + beyondLip});
+    AddRim(basin);
+    finish.vortexFinish = AddVortex(basin);
+    finish.lavaFinish = AddLavaPool(basin);
+    // The camera keeps its distance from this point, which is drawn toward it to fit the whole basin in.
+    finish.cameraPoint = basin.AddChild("CameraPoint", {0, 6, -9}).transform;
+}
+
+}  // namespace Cascade
