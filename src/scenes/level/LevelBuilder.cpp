@@ -10,14 +10,13 @@
 #include "scenes/level/RoadBuilder.h"
 #include "scenes/level/Volumes.h"
 #include "scenes/level/finish/FinishBuilder.h"
-#include "scenes/look/Look.h"
 
 namespace Cascade {
 namespace {
 
 void AddSpawnPoints(SceneObject& parent, const LevelPlan& level) {
     const auto add = [&](RoadSpot spot) {
-        const Vec3 center = level.road.PointAt(spot) + Vec3::Up * Shared().configs->BallUpValue();
+        const Vec3 center = level.road.PointAt(spot) + Vec3::Up * Shared().gameConfigs->BallUpValue();
         parent.AddChild("SpawnPoint", center).Add<SpawnPoint>();
     };
     add({StartDistance});
@@ -70,7 +69,6 @@ void BuildLevel(std::shared_ptr<const LevelPlan> plan) {
     AddOutside(root.AddChild("Outside"), area);
     SceneObject& scenery = root.AddChild("Scenery");
     scenery.Add<RandomBuildSpawner>().bounds = area;
-    AddScenery(scenery, centreLine, level.scenerySeed);
 }
 
 }  // namespace Cascade

@@ -3,8 +3,10 @@
 #include "engine/render/Cached.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleEmitter.h"
+#include "engine/render/Texture.h"
 #include "engine/tween/Animator.h"
 #include "run/finish/Finish.h"
+#include "run/pieces/VortexMovement.h"
 #include "run/triggers/BallTrigger.h"
 #include "scenes/level/LevelPlan.h"
 #include "scenes/level/RoadBuilder.h"
@@ -23,6 +25,11 @@ constexpr float LavaDepth = 1.1f;
 /// Degrees either side of straight back, in which the rim is open to the lane.
 float Mouth() {
     return Degrees(std::asin(FinishWidth / 2 / Radius));
+}
+
+/// From the end of the lane, whose two corners lie on the rim, to the middle.
+float BeyondLip() {
+    return Radius * std::cos(Radians(Mouth()));
 }
 
 /// `degrees` go clockwise from straight back, seen from above.
@@ -102,6 +109,21 @@ void AddMotes(SceneObject& parent, Vec3 position, float spread, std::vector<Colo
                                             .sizeOverLife = {{{0, 0}, {0.2f, 1}, {1, 0}}}});
 }
 
+/// Turns the balls to the right as they leave the lane, and winds them in along the funnel.
+void AddStir(SceneObject& vortex) {
+    constexpr float StartRadius = Radius - 1.5f;
+    auto& stir = vortex.Add<VortexMovement>();
+    stir.baseCollider = AddTriggerBox(vortex, "Stir", {0, 1, 0.5f - BeyondLip()}, {FinishWidth, 8, 1});
+    stir.speed = 0.6f;
+    stir.power = 3000;
+    stir.quality = 100;
+    stir.radius = StartRadius;
+    stir.radiusCurve = {{{0, 1}, {0.6f, 0.7f}, {1, 0.1f}}};
+    stir.repeat = 1.4f;
+    stir.length = ThroatDepth - 1;
+    stir.offset = 0.88f + (Repeat(vortex.transform.Rotation().EulerAngles().y + 180, 360) - 180) / 360;
+}
+
 SceneObject& AddVortex(SceneObject& basin) {
     SceneObject& vortex = basin.AddChild("VortexFinish");
     SceneObject& swirl = vortex.AddChild("Swirl");
@@ -121,6 +143,7 @@ SceneObject& AddVortex(SceneObject& basin) {
     AddMotes(core, {}, ThroatRadius, {Paints::Yellow, Paints::White});
 
     AddFunnelFloor(vortex);
+    AddStir(vortex);
     // High enough for the biggest balls, which could lodge in the throat.
     AddClaimTrigger(vortex, {0, -ThroatDepth - 2.5f, 0}, {2 * Radius, 6, 2 * Radius});
     return vortex;
@@ -184,9 +207,7 @@ MoneyClaimTrigger& AddClaimTrigger(SceneObject& parent, Vec3 center, Vec3 size) 
 }
 
 void AddBasin(Finish& finish) {
-    // The lane's two corners lie on the circle.
-    const float beyondLip = Radius * std::cos(Radians(Mouth()));
-    SceneObject& basin = finish.object.AddChild("Basin", {0, 0, FinishLength + beyondLip});
+    SceneObject& basin = finish.object.AddChild("Basin", {0, 0, FinishLength + BeyondLip()});
     AddRim(basin);
     finish.vortexFinish = AddVortex(basin);
     finish.lavaFinish = AddLavaPool(basin);

@@ -144,7 +144,7 @@ Transform& AddLeaf(SceneObject& lock) {
 
 void AddCounter(ChainWall& wall) {
     // What it gains with each ball must match the length of lane that the ball takes up in the crowd.
-    const float ballSize = Shared().configs->BallSize();
+    const float ballSize = Shared().gameConfigs->BallSize();
     const float behind = std::clamp(1.2f * ballSize * ballSize, 0.6f, 5.0f);
     const float ahead = ChainStrain::MaxStretch + 1;
     SceneObject& root = wall.object.AddChild("ColliderRoot");
