@@ -1,5 +1,6 @@
 #include "scenes/MainScene.h"
 
+#include "scenes/main/Culler.h"
 #include "scenes/main/Framework.h"
 #include "scenes/main/Sound.h"
 #include "scenes/main/UiCamera.h"
@@ -13,6 +14,7 @@ void BuildMainScene([[maybe_unused]] bool withOperatorPanel) {
     // The framework and the run.
     [[maybe_unused]] PoolingSystem& pool = AddFramework();
     AddSound();
+    AddCuller();
 
     // The screens, and what opens them.
     AddUiCamera();
