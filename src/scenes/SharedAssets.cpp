@@ -3,10 +3,10 @@
 #include "engine/core/World.h"
 #include "engine/data/Json.h"
 #include "engine/host/Folders.h"
-#include "engine/render/Material.h"
 #include "run/GameStatusHandler.h"
 #include "scenes/content/Catalogues.h"
 #include "scenes/content/Tuning.h"
+#include "scenes/look/Zones.h"
 
 namespace Cascade {
 namespace {
@@ -62,11 +62,7 @@ void LoadContent(const SharedAssets& shared) {
     LoadTuning(load("tuning.json"), *shared.gameConfigs, *shared.cameraFeedback);
     shared.skinContainer->skinValues = LoadSkins(load("skins.json"));
     shared.costumeContainer->costumeValues = LoadCostumes(load("costumes.json"));
-
-    shared.zoning->zones = {Zone()};
-    shared.zoning->outSideMaterial = Material::Make({});
-    shared.zoning->ground01Material = Material::Make({});
-    shared.zoning->ground02Material = Material::Make({});
+    LoadZones(*shared.zoning, load("zones.json"));
 }
 
 }  // namespace

@@ -17,7 +17,7 @@ using Gl::Surface;
 
 struct OverlayStream : Subject<Vec2> {};
 int Mode() {
-    static int m = getenv("AA") ? atoi(getenv("AA")) : 1;
+    static int m = getenv("AA") ? atoi(getenv("AA")) : 4;
     return m;
 }
 

@@ -3,6 +3,7 @@
 #include "engine/core/World.h"
 #include "engine/render/Texture.h"
 #include "scenes/kit/Palette.h"
+#include "scenes/look/Scenery.h"
 
 namespace Cascade {
 namespace {
@@ -32,6 +33,10 @@ RoadMaterials::RoadMaterials()
 
 const RoadMaterials& RoadLook() {
     return World::Local<RoadMaterials>();
+}
+
+void AddScenery(SceneObject& object, std::span<const Vec3> centreLine, std::uint64_t seed) {
+    object.Add<Scenery>(centreLine, seed);
 }
 
 }  // namespace Cascade

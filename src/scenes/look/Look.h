@@ -17,7 +17,12 @@ struct RoadMaterials {
 };
 
 inline constexpr float AimLineWidth = 0.5f;
+/// Distances from the camera between which the world fades into the sky.
+inline constexpr float HazeStart = 42, HazeEnd = 115;
 
 const RoadMaterials& RoadLook();
+
+/// Scatters scenery below and beside a road.
+void AddScenery(SceneObject& object, std::span<const Vec3> centreLine, std::uint64_t seed);
 
 }  // namespace Cascade

@@ -1,0 +1,140 @@
+#include "scenes/look/Effects.h"
+
+#include "engine/render/Cached.h"
+#include "engine/render/MeshBuilder.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleEmitter.h"
+#include "engine/render/Texture.h"
+#include "engine/tween/Animator.h"
+#include "scenes/models/Paints.h"
+
+namespace Cascade {
+namespace {
+
+/// Pops up at once, and shrinks away at the end.
+const Curve Pop{{{0, 0.3f}, {0.15f, 1}, {0.65f, 1}, {1, 0}}};
+
+std::shared_ptr<Material> Decal(std::shared_ptr<Texture> texture) {
+    return Material::Make({.texture = std::move(texture), .isLit = false, .blend = Blend::Transparent});
+}
+
+std::shared_ptr<Material> SpriteDecal(const std::string& sprite) {
+    return Cached(sprite, [&] { return Decal(Sprite(sprite)); });
+}
+
+std::shared_ptr<Material> RingDecal() {
+    const auto ring = [](Vec2 uv) {
+        const float reach = 2 * (uv - Vec2{0.5f, 0.5f}).Length();
+        return Color::White.WithAlpha(reach < 0.97f ? SmoothStep(0.55f, 0.92f, reach) : 0);
+    };
+    return Cached(0, [&] { return Decal(Texture::From(Image::Paint(96, 96, ring), Wrap::Clamp)); });
+}
+
+/// Points up, and faces -z.
+MeshBuilder Arrow(const MeshPart& part) {
+    const MeshBuilder::Outline outline{{0, 0.5f},      {0.48f, -0.02f}, {0.2f, -0.02f},  {0.2f, -0.5f},
+                                       {-0.2f, -0.5f}, {-0.2f, -0.02f}, {-0.48f, -0.02f}};
+    return MeshBuilder().Extrude(outline, 0.24f, 0.06f, part);
+}
+
+ParticleStyle Sparkles(int count, float speed, Color color) {
+    return {.material = SpriteDecal("sparkle"),
+            .burst = count,
+            .radius = 0.4f,
+            .spread = {10, 85},
+            .speed = {speed * 0.6f, speed},
+            .lifetime = {0.35f, 0.6f},
+            .size = {0.6f, 1.1f},
+            .drag = 4,
+            .colors = {color, Lerp(color, Color::White, 0.6f)},
+            .sizeOverLife = Pop};
+}
+
+/// A whole crowd may be claimed within a second, so each ball's share is small.
+void BuildMoneyClaim(SceneObject& root) {
+    root.Add<ParticleEmitter>(ParticleStyle{.material = SpriteDecal("coin"),
+                                            .burst = 2,
+                                            .spread = {5, 30},
+                                            .speed = {9, 13},
+                                            .lifetime = {0.5f, 0.65f},
+                                            .size = {0.8f, 1},
+                                            .spin = {-200, 200},
+                                            .gravity = {0, -28, 0},
+                                            .sizeOverLife = Pop})
+        .switchesOffWhenDone = true;
+    root.Add<ParticleEmitter>(Sparkles(3, 10, Paints::Yellow));
+}
+
+/// A ring that spreads from the ball, and arrows that rise through it.
+Template UpBurst(const std::string& name, Color color, Color accent) {
+    return {name, [=](SceneObject& root) {
+                root.Add<ParticleEmitter>(Sparkles(14, 15, accent)).switchesOffWhenDone = true;
+                root.Add<ParticleEmitter>(ParticleStyle{
+                    .material = RingDecal(),
+                    .mesh = Cached([] {
+                        return MeshBuilder().Plane({1, 1}, {.at = {0, 0.01f, 0}}).Build();
+                    }),
+                    .burst = 1,
+                    .speed = {},
+                    .lifetime = {0.5f, 0.5f},
+                    .size = {8, 8},
+                    .colors = {accent},
+                    .sizeOverLife = {{{0, 0.15f}, {0.35f, 0.75f}, {1, 1}}},
+                    .colorOverLife = Gradient::Linear(Color::White, Color::White.WithAlpha(0))});
+                root.Add<ParticleEmitter>(ParticleStyle{.mesh = Cached([] {
+                                                            return Arrow({.turn = {25, 0, 0}}).Build();
+                                                        }),
+                                                        .burst = 7,
+                                                        .radius = 1.5f,
+                                                        .spread = {70, 90},
+                                                        .speed = {0.5f, 1.5f},
+                                                        .lifetime = {0.6f, 0.85f},
+                                                        .size = {0.6f, 1},
+                                                        .gravity = {0, 13, 0},
+                                                        .colors = {color},
+                                                        .sizeOverLife = Pop});
+            }};
+}
+
+/// An arrow that bobs over a waiting ball.
+void BuildIndicator(SceneObject& root) {
+    const auto mesh = Cached([] {
+        return Arrow({.turn = {35, 0, 180}, .scale = Vec3::All(0.9f), .color = Paints::Green}).Build();
+    });
+    SceneObject& arrow = root.AddChild("Arrow");
+    arrow.Add<MeshRenderer>(mesh);
+    const auto bob = [&place = arrow.transform](float progress) {
+        place.SetLocalPosition({0, 1.45f + 0.45f * std::sin(Pi * progress), 0});
+    };
+    bob(0);
+    auto& animator = root.Add<Animator>();
+    animator.AddState("Bob", {.duration = 0.7f, .loops = true, .pose = bob});
+    animator.Play("Bob");
+}
+
+void BuildUpgradeMoney(SceneObject& root) {
+    root.Add<MeshRenderer>(Cached([] {
+        return MeshBuilder()
+            .RoundedCylinder(0.45f, 0.16f, 0.05f, {.turn = {90, 0, 0}, .color = Paints::Gold, .sides = 14})
+            .Extrude(Outlines::Star(5, 0.3f, 0.15f), 0.22f, 0, {.color = Paints::Yellow})
+            .Build();
+    }));
+}
+
+void BuildUpgradeDirection(SceneObject& root) {
+    root.Add<MeshRenderer>(Cached([] { return Arrow({.color = Paints::Purple}).Build(); }));
+}
+
+}  // namespace
+
+std::vector<PoolingItems> PooledEffects() {
+    return {{{"MoneyClaimFX", BuildMoneyClaim}, 20},
+            {{"Indicator", BuildIndicator}, 20},
+            {UpBurst("BlueUpFX", Paints::Blue, Paints::Sky), 2},
+            {UpBurst("GreenUpFX", Paints::Green, Paints::Green), 2},
+            {UpBurst("WhiteUpFX", Paints::White, Paints::Gold), 2},
+            {{"UpgradeMoney", BuildUpgradeMoney}, 20},
+            {{"UpgradeDirection", BuildUpgradeDirection}, 10}};
+}
+
+}  // namespace Cascade
