@@ -8,6 +8,10 @@
 
 #include <optional>
 
+namespace GameAssets::Scripts::InGame {
+class GameStatusHandler;
+}
+
 namespace Cascade {
 
 enum class RunState { Loading, Waiting, Aiming, Rolling, Won, Lost };
@@ -66,7 +70,7 @@ private:
     std::optional<Game> game;
     Object listener;
     std::vector<ServiceRecord> records;
-    bool hasLevelLoaded = false;
+    Ref<GameStatusHandler> loadedRun;  ///< Absent until the main scene has its level.
     bool hasRunStarted = false;
 };
 

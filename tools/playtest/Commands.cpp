@@ -1,0 +1,164 @@
+#include "playtest/Commands.h"
+
+#include "app/CommandLine.h"
+#include "engine/core/UserError.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/UiSystem.h"
+#include "framework/game/Currency.h"
+#include "framework/levels/LevelSystem.h"
+#include "scenes/SharedAssets.h"
+#include "sdk/Services.h"
+
+#include <nlohmann/json.hpp>
+
+#include <charconv>
+#include <sstream>
+
+namespace Cascade {
+namespace {
+
+using Fields = nlohmann::ordered_json;
+
+/// The words after a command's name, taken one at a time.
+class Arguments {
+public:
+    explicit Arguments(const std::string& line) : words(line) {}
+
+    bool AreSpent() { return (words >> std::ws).eof(); }
+
+    std::string Word() {
+        std::string word;
+        if (!(words >> word))
+            throw UserError("an argument is missing");
+        return word;
+    }
+
+    template <class T = float>
+    T Number() {
+        const std::string word = Word();
+        T number{};
+        const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), number);
+        if (error != std::errc() || end != word.data() + word.size() || !std::isfinite(number))
+            throw UserError(Format("\"{}\" is not a number", word));
+        return number;
+    }
+
+    Vec2 Point() { return {Number(), Number()}; }
+    int Finger() { return AreSpent() ? 0 : Number<int>(); }
+
+    /// All that is left, spaces included.
+    std::string Rest() {
+        std::string rest;
+        std::getline(words >> std::ws, rest);
+        return rest;
+    }
+
+private:
+    std::istringstream words;
+};
+
+struct Call {
+    Playtest& game;
+    Arguments arguments;
+    Fields answer{{"ok", true}};
+};
+
+void Down(Call& call) {
+    const Vec2 point = call.arguments.Point();
+    call.game.Down(point, call.arguments.Finger());
+}
+
+void Move(Call& call) {
+    const Vec2 point = call.arguments.Point();
+    call.game.Move(point, call.arguments.Finger());
+}
+
+void Type(Call& call) {
+    const std::string field = call.arguments.Word();
+    call.game.Type(field, call.arguments.Rest());
+}
+
+void Slide(Call& call) {
+    const std::string bar = call.arguments.Word();
+    call.game.Slide(bar, call.arguments.Number());
+}
+
+void Focus(Call& call) {
+    const std::string word = call.arguments.Word();
+    if (word != "on" && word != "off")
+        throw UserError("focus is on or off");
+    call.game.SetFocus(word == "on");
+}
+
+void Notch(Call& call) {
+    const float top = call.arguments.Number(), bottom = call.arguments.Number();
+    Screen& screen = call.game.host.screen;
+    if (std::min(top, bottom) < 0 || top + bottom >= screen.size.y)
+        throw UserError("the notch must leave some of the screen");
+    screen.safeArea = {0, bottom, screen.size.x, screen.size.y - top - bottom};
+}
+
+void State(Call& call) {
+    call.answer["scene"] = call.game.SceneName();
+    call.answer["level"] = LevelSystem::GetLevelIndex();
+    call.answer["currency"] = Shared().currency->CurrentCurrency();
+    call.answer["balls"] = call.game.ActiveBalls();
+    call.answer["run"] = NameOf(call.game.Run());
+    call.answer["controls"] = call.game.Controls();
+    call.answer["texts"] = Ui().VisibleTexts();
+    call.answer["faults"] = Faults::Count();
+    call.answer["hash"] = Format("{:016x}", Physics().StateHash());
+}
+
+void Events(Call& call) {
+    Fields& events = call.answer["events"] = Fields::array();
+    for (const auto& [service, record] : call.game.TakeRecords())
+        events.push_back({{"service", service}, {"record", Fields::parse(record)}});
+}
+
+const std::pair<std::string_view, void (*)(Call&)> Commands[] = {
+    {"wait", [](Call& call) { call.game.Wait(call.arguments.Number()); }},
+    {"down", Down},
+    {"move", Move},
+    {"up", [](Call& call) { call.game.Up(call.arguments.Finger()); }},
+    {"press", [](Call& call) { call.game.Press(call.arguments.Word()); }},
+    {"type", Type},
+    {"slide", Slide},
+    {"ads", [](Call& call) { Sdk::Get().ads.SetMode(ParseAdMode(call.arguments.Word())); }},
+    {"focus", Focus},
+    {"resize", [](Call& call) { call.game.host.Resize(ParseSize(call.arguments.Word())); }},
+    {"notch", Notch},
+    {"state", State},
+    {"events", Events},
+    {"shot", [](Call& call) { Renderer::Capture().SavePng(call.arguments.Rest()); }},
+};
+
+void Dispatch(Call& call) {
+    const std::string name = call.arguments.Word();
+    for (const auto& [known, carryOut] : Commands)
+        if (known == name)
+            return carryOut(call);
+    throw UserError(Format("there is no command \"{}\"", name));
+}
+
+}  // namespace
+
+Sdk::AdMode ParseAdMode(const std::string& name) {
+    const std::optional<Sdk::AdMode> mode = Sdk::ParseAdMode(name);
+    if (!mode)
+        throw UserError(Format("\"{}\" is not an ad mode; choose {}", name, Sdk::AdModeNames));
+    return *mode;
+}
+
+Answer RunCommand(Playtest& game, const std::string& line) {
+    Call call{game, Arguments(line)};
+    try {
+        Dispatch(call);
+    } catch (const std::exception& error) {
+        call.answer = {{"ok", false}, {"error", error.what()}};
+    }
+    return {call.answer["ok"], call.answer.dump(-1, ' ', false, Fields::error_handler_t::replace)};
+}
+
+}  // namespace Cascade
