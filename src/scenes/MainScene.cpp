@@ -2,6 +2,7 @@
 
 #include "scenes/main/Culler.h"
 #include "scenes/main/Framework.h"
+#include "scenes/main/Run.h"
 #include "scenes/main/Sound.h"
 #include "scenes/main/UiCamera.h"
 
@@ -12,7 +13,8 @@ void BuildMainScene([[maybe_unused]] bool withOperatorPanel) {
     // The services come first, so that the ad handler is there for every screen.
 
     // The framework and the run.
-    [[maybe_unused]] PoolingSystem& pool = AddFramework();
+    PoolingSystem& pool = AddFramework();
+    [[maybe_unused]] const RunParts run = AddRun(pool);
     AddSound();
     AddCuller();
 

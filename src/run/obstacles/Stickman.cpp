@@ -44,6 +44,7 @@ void Stickman::KnockDown(Vec3 contactPoint) {
     SFXPlayer::Instance->PlayImpact();
     bodies.front()->AddExplosion(explosionForce, contactPoint + Vec3::Up, explosionRadius, upwardsModifier,
                                  forceMode);
+    onKnockedDown.Invoke();
     After(RagdollDuration, [this] { bodies.front()->object.SetActive(false); });
     After(TidyUpDelay, [this] { object.SetActive(false); });
 }

@@ -28,6 +28,7 @@ public:
     float explosionRadius = 10;
     float upwardsModifier = 0.1f;
     ForceMode forceMode = ForceMode::Impulse;
+    CallbackList<> onKnockedDown;
 
     /// Links the animator, the renderer, the bodies and the colliders that are on the figure now.
     void FindElements();

@@ -1,0 +1,207 @@
+#include "scenes/main/Run.h"
+
+#include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
+#include "engine/render/LineRenderer.h"
+#include "framework/pool/PoolingSystem.h"
+#include "run/GameStatusHandler.h"
+#include "run/Layers.h"
+#include "run/aiming/IndicatorHandler.h"
+#include "run/aiming/MovementController.h"
+#include "run/aiming/PowerCalculator.h"
+#include "run/aiming/Thrower.h"
+#include "run/balls/BallController.h"
+#include "run/balls/BallPooling.h"
+#include "run/balls/Cloner.h"
+#include "run/balls/CostumeController.h"
+#include "run/balls/ShadowController.h"
+#include "run/balls/ShadowPooling.h"
+#include "run/camera/CameraMovement.h"
+#include "run/camera/Follower.h"
+#include "scenes/SharedAssets.h"
+#include "scenes/level/RoadLayout.h"
+#include "scenes/look/Look.h"
+#include "scenes/models/Shadows.h"
+
+namespace Cascade {
+
+namespace {
+
+/// A ball is 1 across and thrown at 30: under true gravity it would seem to float.
+constexpr Vec3 Gravity{0, -30, 0};
+
+/// The ball's centre at the start of every level. Nothing else puts the aim or the rig there.
+Vec3 StartPosition(const SharedAssets& shared) {
+    return {0, shared.gameConfigs->BallUpValue(), StartDistance};
+}
+
+GameStatusHandler& AddStatus(const SharedAssets& shared) {
+    auto& status = SceneObject::Create("GameStatus").Add<GameStatusHandler>();
+    status.gameManager = shared.gameManager;
+    status.levelLoader = shared.levelLoader;
+    status.currency = shared.currency;
+    status.zoning = shared.zoning;
+    status.container = shared.skinContainer;
+    status.upgradeConfigs = shared.upgradeConfigs;
+    status.ballContainer = shared.ballContainer;
+    status.cameraFeedback = shared.cameraFeedback;
+    status.hapticFeedback = shared.hapticFeedback;
+    status.orvaneAnalyticsReporter = shared.orvaneAnalyticsReporter;
+    status.onNextLevelLoaded = shared.onNextLevelLoaded;
+    status.onGameStart = shared.onGameStarted;
+    status.onGameWon = shared.onGameWon;
+    status.onTriggerFinish = shared.onTriggerFinish;
+    status.onShopEnabled = shared.onShopEnabled;
+    status.onShopDisabled = shared.onShopDisabled;
+    status.onGameRevive = shared.onGameRevive;
+    status.onBallToTheHole = shared.onBallToTheHole;
+    status.onBallSpawned = shared.onBallSpawned;
+    return status;
+}
+
+void BuildCloner(SceneObject& root) {
+    auto& cloner = root.Add<Cloner>();
+    cloner.configs = Shared().gameConfigs;
+    cloner.upgradeConfigs = Shared().upgradeConfigs;
+    cloner.container = Shared().ballContainer;
+    cloner.onCloneRaised = Shared().onCloneRaised;
+}
+
+void AddBalls(const SharedAssets& shared) {
+    SceneObject::Create("BallPool").Add<BallPooling>();
+
+    auto& controller = SceneObject::Create("Balls").Add<BallController>();
+    controller.configs = shared.gameConfigs;
+    controller.ballContainer = shared.ballContainer;
+    controller.onNextLevelLoaded = shared.onNextLevelLoaded;
+    controller.onTriggerFinish = shared.onTriggerFinish;
+    controller.onGameNotRevived = shared.onGameNotRevived;
+    controller.onGameEnded = shared.onGameEnded;
+
+    auto& costumes = SceneObject::Create("Costumes").Add<CostumeController>();
+    costumes.configs = shared.gameConfigs;
+    costumes.skinContainer = shared.skinContainer;
+    costumes.costumeContainer = shared.costumeContainer;
+    costumes.onNextLevelLoaded = shared.onNextLevelLoaded;
+}
+
+void AddShadows(const SharedAssets& shared) {
+    SceneObject& shadows = SceneObject::Create("Shadows");
+    auto& pool = shadows.Add<ShadowPooling>();
+    pool.skinContainer = shared.skinContainer;
+    pool.ballShadowPrefab = BallShadow();
+    pool.carShadowPrefab = CarShadow();
+    shadows.transform.SetLocalScale(Vec3::All(shared.gameConfigs->BallSize()));
+
+    auto& controller = shadows.Add<ShadowController>();
+    controller.configs = shared.gameConfigs;
+    controller.ballShadowOffset = controller.carShadowOffset = {0, -0.42f, 0};
+    controller.onNextLevelLoaded = shared.onNextLevelLoaded;
+}
+
+Follower& AddRig(const SharedAssets& shared, Transform& pullPoint) {
+    SceneObject& rig = SceneObject::Create("Rig");
+    rig.transform.SetPosition(StartPosition(shared));
+    SceneObject& cameraRoot = rig.AddChild("CameraRoot");
+
+    auto& follower = rig.Add<Follower>();
+    follower.configs = shared.gameConfigs;
+    follower.container = shared.ballContainer;
+    follower.roadConfigs = shared.roadConfigs;
+    follower.cameraRoot = cameraRoot.transform;
+    follower.cameraTarget = cameraRoot.AddChild("CameraTarget").transform;
+    follower.indicator = pullPoint;
+    follower.onTriggerFinish = shared.onTriggerFinish;
+    follower.onTriggerEnded = shared.onFinishEnded;
+    follower.onGameNotRevived = shared.onGameNotRevived;
+    follower.UpdateCameraOffsets();
+    return follower;
+}
+
+void AddCamera(const SharedAssets& shared) {
+    SceneObject& mount = SceneObject::Create("CameraMount");
+    mount.AddChild("Camera").Add<Camera>().farClip = HazeEnd;
+
+    auto& movement = mount.Add<CameraMovement>();
+    movement.configs = shared.gameConfigs;
+    movement.onShopEnabled = shared.onShopEnabled;
+    movement.onShopDisabled = shared.onShopDisabled;
+    movement.onFinishEnded = shared.onFinishEnded;
+}
+
+IndicatorHandler& AddAimLine(const SharedAssets& shared, SceneObject& aim, Transform& pullPoint) {
+    SceneObject& lineBase = aim.AddChild("AimLine");
+    auto& line = lineBase.Add<LineRenderer>();
+    line.material = RoadLook().aimLine;
+    line.width = AimLineWidth;
+    line.facing = LineRenderer::Facing::Up;
+    line.colorAlong = {{{0.8f, Color::White}, {1, Color::White.WithAlpha(0.2f)}}};
+
+    auto& handler = aim.Add<IndicatorHandler>();
+    handler.configs = shared.gameConfigs;
+    handler.upgradeConfigs = shared.upgradeConfigs;
+    handler.lineBase = lineBase;
+    handler.throwPowerLine = line;
+    handler.indicator = pullPoint;
+    handler.onTriggerFinish = shared.onTriggerFinish;
+    handler.onGameNotRevived = shared.onGameNotRevived;
+    return handler;
+}
+
+Thrower& AddThrower(const SharedAssets& shared, SceneObject& aim) {
+    auto& thrower = aim.Add<Thrower>();
+    thrower.configs = shared.gameConfigs;
+    thrower.upgradeConfigs = shared.upgradeConfigs;
+    thrower.container = shared.ballContainer;
+    thrower.cameraFeedback = shared.cameraFeedback;
+    thrower.hapticFeedback = shared.hapticFeedback;
+    thrower.onCloneRaised = shared.onCloneRaised;
+    thrower.onGameNotRevived = shared.onGameNotRevived;
+    return thrower;
+}
+
+MovementController& AddAim(const SharedAssets& shared) {
+    SceneObject& aim = SceneObject::Create("Aim");
+    aim.transform.SetPosition(StartPosition(shared));
+    SceneObject& pivot = aim.AddChild("Pivot");
+    Transform& pullPoint = pivot.AddChild("PullPoint").transform;
+
+    auto& power = aim.Add<PowerCalculator>();
+    power.configs = shared.gameConfigs;
+    power.powerIndicator = pullPoint;
+
+    auto& movement = aim.Add<MovementController>();
+    movement.configs = shared.gameConfigs;
+    movement.container = shared.ballContainer;
+    movement.orvaneAnalyticsReporter = shared.orvaneAnalyticsReporter;
+    movement.follower = AddRig(shared, pullPoint);
+    movement.thrower = AddThrower(shared, aim);
+    movement.indicatorHandler = AddAimLine(shared, aim, pullPoint);
+    movement.powerCalculator = power;
+    movement.indicator = pullPoint;
+    movement.root = pivot.transform;
+    movement.onNextLevelLoaded = shared.onNextLevelLoaded;
+    movement.onGameStart = shared.onGameStarted;
+    movement.onTriggerFinish = shared.onTriggerFinish;
+    movement.onGameNotRevived = shared.onGameNotRevived;
+    movement.onCloneRaised = shared.onCloneRaised;
+    return movement;
+}
+
+}  // namespace
+
+RunParts AddRun(PoolingSystem& pool) {
+    const SharedAssets& shared = Shared();
+    Physics().SetGravity(Gravity);
+    Layers::SetUpCollisions();
+    pool.poolingItems.push_back({{"Cloner", BuildCloner}, 50});
+
+    GameStatusHandler& status = AddStatus(shared);
+    AddBalls(shared);
+    AddShadows(shared);
+    const MovementController& movement = AddAim(shared);
+    AddCamera(shared);
+    return {status, *movement.indicatorHandler};
+}
+
+}  // namespace Cascade
