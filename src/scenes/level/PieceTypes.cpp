@@ -1,6 +1,7 @@
 #include "scenes/level/PieceTypes.h"
 
 #include "scenes/level/Blocks.h"
+#include "scenes/obstacles/Obstacles.h"
 
 namespace Cascade {
 namespace {
@@ -15,6 +16,13 @@ constexpr PieceType Types[] = {
     {"Block", ReadBlock},
     {"Island", ReadIsland},
     {"Deflector", ReadDeflector},
+    {"BumperTrap", ReadBumperTrap},
+    {"FanObstacle", ReadFanObstacle},
+    {"Speeder", ReadSpeeder},
+    {"Lava", ReadLava},
+    {"SpecialBall", ReadSpecialBall},
+    {"Stickman", ReadStickman},
+    {"FractureObstacle", ReadFractureObstacle},
 };
 // clang-format on
 
