@@ -24,7 +24,7 @@ Vec2 ScrollBar::ScreenPointOf(float wanted) const {
 void ScrollBar::MoveKnobTo(Vec2 point) {
     const Rect bounds = rect.Frame().bounds;
     const float share = InverseLerp(KnobCenter(bounds, 0).x, KnobCenter(bounds, 1).x, point.x);
-    const float newValue = std::round(share * Steps) / Steps;
+    const float newValue = std::round(share * steps) / steps;
     if (newValue == value)
         return;
     value = newValue;

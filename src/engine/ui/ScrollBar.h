@@ -7,9 +7,7 @@ namespace Engine {
 /// A knob, as large as the rectangle is high, on a track that runs from 0 at the left to 1 at the right.
 class ScrollBar : public Control {
 public:
-    /// The knob stops at so many even places, which keeps the values that it stands for short to write.
-    static constexpr int Steps = 100;
-
+    int steps = 100;  ///< A finger moves the knob by so many even steps from end to end.
     Color trackColor = Color::Black, fillColor, knobColor;
     CallbackList<> onValueChanged;  ///< Only a finger's changes.
 
