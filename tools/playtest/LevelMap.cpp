@@ -64,7 +64,8 @@ void DrawRuler(MarkPen& pen, SceneObject& labels, const RoadLayout& road) {
 
 Image Photograph(SceneObject& stand, const Bounds& extent) {
     const Vec3 size = extent.Size();
-    auto& camera = stand.AddChild("Camera", extent.Center().WithY(extent.max.y), Quat::Euler(LookingDown)).Add<Camera>();
+    auto& camera =
+        stand.AddChild("Camera", extent.Center().WithY(extent.max.y), Quat::Euler(LookingDown)).Add<Camera>();
     camera.isOrthographic = true;
     camera.orthographicSize = size.z / 2;
     camera.farClip = size.y;  // The scenery lies deeper.

@@ -82,7 +82,8 @@ void ChainWall::Snap() {
     targetJoint->connectedBody = nullptr;
     targetBody->object.Destroy();
     for (const Ref<RigidBody>& end : {leftBody, rightBody})
-        end->AddExplosion(explosionForce, explosionPoint->Position(), explosionRadius, upwardsModifier, forceMode);
+        end->AddExplosion(explosionForce, explosionPoint->Position(), explosionRadius, upwardsModifier,
+                          forceMode);
     onSnapped.Invoke();
 
     Find<MovementController>()->UnLockManuelInput();

@@ -14,7 +14,9 @@ public:
     void Build() {}
     void Clear() {}
 
-    void DrawMarks(MarkPen& pen) override { pen.WireBox(bounds.Center(), bounds.Size(), Color::Hex(0x00FF00)); }
+    void DrawMarks(MarkPen& pen) override {
+        pen.WireBox(bounds.Center(), bounds.Size(), Color::Hex(0x00FF00));
+    }
 };
 
 }  // namespace GameAssets::Scripts::Level

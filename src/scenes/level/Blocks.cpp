@@ -10,7 +10,7 @@
 namespace Cascade {
 namespace {
 
-constexpr float Height = 0.9f;  ///< Of what is seen.
+constexpr float Height = 0.9f;   ///< Of what is seen.
 constexpr float Footing = 0.6f;  ///< How far that reaches into the road, for where the road is not flat.
 /// The colliders reach far above and below, so that they hold on slopes and for balls of any size.
 constexpr float SolidHeight = 10;
@@ -89,7 +89,8 @@ PieceBuild ReadDeflector(PiecePlan& plan) {
     // The two corners at the rail are buried in it, so that no ball finds an edge there.
     constexpr float Buried = 0.45f;
     const float back = face.to + depth / 2;
-    const std::vector corners{fromRail(face.from, -Buried), fromRail(face.to, depth), fromRail(back, -Buried)};
+    const std::vector corners{fromRail(face.from, -Buried), fromRail(face.to, depth),
+                              fromRail(back, -Buried)};
     plan.KeepClear(corners, 0);
     plan.KeepClear({corners.front(), fromRail(face.to, depth / 2)}, depth / 4);
 
@@ -101,7 +102,8 @@ PieceBuild ReadDeflector(PiecePlan& plan) {
         for (const RoadSpot corner : corners) {
             const Vec3 point = root.transform.ToLocal(road.PointAt(corner));
             outline.push_back({point.x, point.z});
-            solid.points.insert(solid.points.end(), {point.WithY(-SolidHeight / 2), point.WithY(SolidHeight / 2)});
+            solid.points.insert(solid.points.end(),
+                                {point.WithY(-SolidHeight / 2), point.WithY(SolidHeight / 2)});
         }
         AddLook(root, road, distance, outline);
     };

@@ -9,7 +9,9 @@
 #include "scenes/level/LevelSurvey.h"
 #include "scenes/level/RoadBuilder.h"
 #include "scenes/level/Volumes.h"
+#include "scenes/level/finish/Basin.h"
 #include "scenes/level/finish/FinishBuilder.h"
+#include "scenes/look/Look.h"
 
 namespace Cascade {
 namespace {
@@ -64,11 +66,13 @@ void BuildLevel(std::shared_ptr<const LevelPlan> plan) {
     AddPieces(root.AddChild("Pieces"), level);
     BuildFinish(root, level);
 
-    const std::vector<Vec3> centreLine = CentreLine(level.road);
+    std::vector<Vec3> centreLine = CentreLine(level.road);
+    centreLine.push_back(level.road.PointAt({level.road.Length() + BasinRadius}) - Vec3::Up * BasinDepth);
     const Bounds area = PlayArea(centreLine);
     AddOutside(root.AddChild("Outside"), area);
     SceneObject& scenery = root.AddChild("Scenery");
     scenery.Add<RandomBuildSpawner>().bounds = area;
+    AddScenery(scenery, centreLine, level.scenerySeed);
 }
 
 }  // namespace Cascade

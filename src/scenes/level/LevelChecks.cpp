@@ -48,14 +48,16 @@ void CheckClones(const LevelPlan& level) {
     constexpr float Slack = 0.01f;  // A formation at the least spacing must pass.
     std::vector<Vec3> taken{OnPlan(level.road, Start)};
     for (const auto& [entry, spot] : level.clones) {
-        const std::string clone = Format("the clone at distance {:.4g}, offset {:.4g}", spot.distance, spot.offset);
+        const std::string clone =
+            Format("the clone at distance {:.4g}, offset {:.4g}", spot.distance, spot.offset);
         if (spot.distance <= StartDistance || spot.distance > EndOfOpenRoad(level.road))
             entry.Refuse(Format("{} must be between the start, at {}, and the end of the last stretch, at {}",
                                 clone, StartDistance, EndOfOpenRoad(level.road)));
         if (const auto hindrance = Hindrance(level, spot))
             entry.Refuse(Format("{} is {}", clone, *hindrance));
         const Vec3 point = OnPlan(level.road, spot);
-        if (std::ranges::any_of(taken, [&](Vec3 other) { return Distance(point, other) < CloneSpacing - Slack; }))
+        if (std::ranges::any_of(taken,
+                                [&](Vec3 other) { return Distance(point, other) < CloneSpacing - Slack; }))
             entry.Refuse(Format("{} is within {} of another ball", clone, CloneSpacing));
         taken.push_back(point);
     }
@@ -68,10 +70,11 @@ void CheckSetPieces(const LevelPlan& level) {
             continue;
         const RoadSpan span = *piece.claims.carries;
         piece.entry.Require(span.from > StartDistance && span.to <= EndOfOpenRoad(level.road), "distance",
-                            Format("takes the road from {} to {}, which must lie between {} and {}", span.from,
-                                   span.to, StartDistance, EndOfOpenRoad(level.road)));
+                            Format("takes the road from {} to {}, which must lie between {} and {}",
+                                   span.from, span.to, StartDistance, EndOfOpenRoad(level.road)));
         for (const LevelPlan::Piece* other : earlier)
-            piece.entry.Require(!span.Overlaps(*other->claims.carries), "distance", "overlaps " + Describe(*other));
+            piece.entry.Require(!span.Overlaps(*other->claims.carries), "distance",
+                                "overlaps " + Describe(*other));
         earlier.push_back(&piece);
     }
 }
@@ -96,9 +99,10 @@ std::vector<RoadSpan> Targets(const LevelPlan& level) {
 void CheckReach(const LevelPlan& level, const Json& file) {
     float from = StartDistance;
     for (const RoadSpan target : Targets(level)) {
-        file.Require(target.from - from <= ThrowReach, "clones",
-                     Format("no clone, set piece or finish from distance {:.4g} to {:.4g}, and a throw reaches {}",
-                            from, target.from, ThrowReach));
+        file.Require(
+            target.from - from <= ThrowReach, "clones",
+            Format("no clone, set piece or finish from distance {:.4g} to {:.4g}, and a throw reaches {}",
+                   from, target.from, ThrowReach));
         from = std::max(from, target.to);
     }
 }
@@ -106,13 +110,16 @@ void CheckReach(const LevelPlan& level, const Json& file) {
 void CheckRespawn(const LevelPlan& level, const LevelPlan::Piece& lava) {
     const RoadSpot respawn = *lava.claims.respawn;
     const RoadSpan burns = *lava.claims.burns;
-    const auto require = [&](bool holds, std::string_view rule) { lava.entry.Require(holds, "respawn", rule); };
+    const auto require = [&](bool holds, std::string_view rule) {
+        lava.entry.Require(holds, "respawn", rule);
+    };
 
     const auto hindrance = Hindrance(level, respawn);
     require(!hindrance, "is " + hindrance.value_or(""));
     for (const LevelPlan::Piece& piece : level.pieces) {
         const PieceClaims& claims = piece.claims;
-        require(!claims.burns || !claims.burns->Contains(respawn.distance), "is level with " + Describe(piece));
+        require(!claims.burns || !claims.burns->Contains(respawn.distance),
+                "is level with " + Describe(piece));
         const bool isSpent = claims.isOneWay && claims.carries->from < burns.to;
         require(!isSpent || respawn.distance > claims.carries->to,
                 Format("must be past {}, which works only once", Describe(piece)));

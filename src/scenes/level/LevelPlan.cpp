@@ -45,8 +45,9 @@ RoadLayout ReadRoad(const Json& list) {
             entry.Require(std::abs(stretch.width - widthBefore) <= stretch.length, "width",
                           "must not change by more than the stretch is long");
         heading += stretch.turn;
-        entry.Require(std::abs(heading) <= WidestHeading, "turn",
-                      Format("heads the road {} degrees from straight ahead; at most {}", heading, WidestHeading));
+        entry.Require(
+            std::abs(heading) <= WidestHeading, "turn",
+            Format("heads the road {} degrees from straight ahead; at most {}", heading, WidestHeading));
         stretches.push_back(stretch);
     }
     if (stretches.empty())

@@ -18,9 +18,10 @@ void RegisterLevels() {
     for (int number = 1; number <= std::max<std::ptrdiff_t>(count, 1); ++number) {
         const fs::path file = folder / Format("Level{0}.json", number);
         if (!fs::exists(file))
-            throw UserError(Format("{} is missing: the levels are Level1.json and on, with no gaps and no other "
-                                   "JSON files among them",
-                                   file.string()));
+            throw UserError(
+                Format("{} is missing: the levels are Level1.json and on, with no gaps and no other "
+                       "JSON files among them",
+                       file.string()));
         RegisterLevel(Json::Load(file));
     }
 }

@@ -20,9 +20,9 @@ float PiecePlan::Between(std::string_view field, float min, float max, float fal
 
 RoadSpan PiecePlan::Span(float fallback) const {
     const RoadSpan span{spot.distance, spot.distance + Positive("length", fallback)};
-    entry.Require(span.to <= EndOfOpenRoad(road), "length",
-                  Format("ends at {}, past the road's last stretch, which ends at {}", span.to,
-                         EndOfOpenRoad(road)));
+    entry.Require(
+        span.to <= EndOfOpenRoad(road), "length",
+        Format("ends at {}, past the road's last stretch, which ends at {}", span.to, EndOfOpenRoad(road)));
     return span;
 }
 

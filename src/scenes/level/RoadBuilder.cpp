@@ -64,7 +64,8 @@ private:
 void AddDeck(SceneObject& piece, const RoadLayout& road, RoadSpan span) {
     DeckMesh decks[2];
     for (int band = static_cast<int>(span.from / BandLength); band * BandLength < span.to; ++band) {
-        const RoadSpan within{std::max(span.from, band * BandLength), std::min(span.to, (band + 1) * BandLength)};
+        const RoadSpan within{std::max(span.from, band * BandLength),
+                              std::min(span.to, (band + 1) * BandLength)};
         for (const RoadSpan run : road.SpansWith(RoadPart::Deck, within))
             decks[band % 2].Add(road, run);
     }

@@ -5,6 +5,7 @@
 #include "engine/render/ParticleEmitter.h"
 #include "engine/render/Texture.h"
 #include "engine/tween/Animator.h"
+#include "run/balls/BallEvents.h"
 #include "run/finish/Finish.h"
 #include "run/pieces/VortexMovement.h"
 #include "run/triggers/BallTrigger.h"
@@ -17,7 +18,7 @@
 namespace Cascade {
 namespace {
 
-constexpr float Radius = 8;
+constexpr float Radius = BasinRadius;
 constexpr float BrimDepth = 0.4f;  ///< Below the deck.
 constexpr float ThroatRadius = 2.4f, ThroatDepth = 4;
 constexpr float LavaDepth = 1.1f;
@@ -45,7 +46,7 @@ void AddRim(SceneObject& basin) {
             const float degrees = Lerp(Mouth(), 360 - Mouth(), static_cast<float>(i) / Segments);
             frames.push_back(Affine::From(Around(degrees, Radius + RailWidth / 2), Quat::Yaw(degrees - 90)));
         }
-        const MeshBuilder::Outline bowl{{0, -ThroatDepth - 2}, {5, -ThroatDepth - 1}, {Radius + 0.6f, -0.9f}};
+        const MeshBuilder::Outline bowl{{0, -BasinDepth}, {5, 1 - BasinDepth}, {Radius + 0.6f, -0.9f}};
         return MeshBuilder().Sweep(RailProfile(), frames).Lathe(bowl, {.sides = 32}).Build();
     });
     basin.Add<MeshRenderer>(rim, RoadLook().outSide);
@@ -53,12 +54,15 @@ void AddRim(SceneObject& basin) {
     constexpr int Walls = 15;
     const float step = (360 - 2 * Mouth()) / Walls;
     for (int i = 0; i < Walls; ++i)
-        AddWallAlong(basin, Around(Mouth() + step * i, Radius), Around(Mouth() + step * (i + 1), Radius)).bounce = 0;
+        AddWallAlong(basin, Around(Mouth() + step * i, Radius), Around(Mouth() + step * (i + 1), Radius))
+            .bounce = 0;
 }
 
 void Spin(SceneObject& object, float secondsPerTurn) {
     auto& animator = object.Add<Animator>();
-    const auto pose = [&transform = object.transform](float turn) { transform.SetLocalRotation(Quat::Yaw(-360 * turn)); };
+    const auto pose = [&transform = object.transform](float turn) {
+        transform.SetLocalRotation(Quat::Yaw(-360 * turn));
+    };
     animator.AddState("Spin", {.duration = secondsPerTurn, .loops = true, .pose = pose});
     animator.Play("Spin");
 }
@@ -71,7 +75,8 @@ std::shared_ptr<Mesh> SwirlMesh() {
     for (int arm = 0; arm < Arms; ++arm) {
         const auto point = [arm](Vec2 uv) {
             const float degrees = (arm + uv.x) * 360 / Arms + Twist * std::sqrt(uv.y + 0.1f);
-            return Around(degrees, Lerp(ThroatRadius, Radius + 0.3f, uv.y), -Lerp(ThroatDepth, BrimDepth - 0.2f, uv.y));
+            return Around(degrees, Lerp(ThroatRadius, Radius + 0.3f, uv.y),
+                          -Lerp(ThroatDepth, BrimDepth - 0.2f, uv.y));
         };
         swirl.Surface(3, 8, point, {.color = Paint[arm % std::size(Paint)]});
     }
@@ -88,7 +93,8 @@ void AddFunnelFloor(SceneObject& vortex) {
     constexpr float Thickness = 3;
     for (int i = 0; i < Slabs; ++i) {
         const float degrees = 360.0f * i / Slabs;
-        const Vec3 brim = Around(degrees, Radius, -BrimDepth), throat = Around(degrees, ThroatRadius, -ThroatDepth);
+        const Vec3 brim = Around(degrees, Radius, -BrimDepth),
+                   throat = Around(degrees, ThroatRadius, -ThroatDepth);
         const Quat rotation = Quat::LookRotation(throat - brim);
         AddFloorBox(vortex, (brim + throat) / 2 - rotation * Vec3::Up * (Thickness / 2),
                     {2 * Radius * std::tan(Pi / Slabs), Thickness, Distance(brim, throat)}, rotation)
@@ -163,31 +169,35 @@ Color LavaColor(Vec2 uv) {
             nearest = std::min(nearest, gap);
         }
     }
-    const Color melt = Lerp(Color::Hex(0xFFE45C), Color::Hex(0xFF8A1E), SmoothStep(0.02f, 0.14f, second - nearest));
+    const Color melt =
+        Lerp(Color::Hex(0xFFE45C), Color::Hex(0xFF8A1E), SmoothStep(0.02f, 0.14f, second - nearest));
     return Lerp(melt, Color::Hex(0xE8351A), SmoothStep(0.12f, 0.55f, second - nearest));
 }
 
 SceneObject& AddLavaPool(SceneObject& basin) {
     SceneObject& pool = basin.AddChild("LavaFinish");
     const auto melt = Cached([] {
-        return Material::Make({.texture = std::make_shared<Texture>([] { return Image::Paint(128, 128, LavaColor); }, Wrap::Repeat),
+        return Material::Make({.texture = std::make_shared<Texture>(
+                                   [] { return Image::Paint(128, 128, LavaColor); }, Wrap::Repeat),
                                .tiling = {1.5f, 1.5f},
                                .scroll = {0.02f, 0.035f},
                                .isLit = false});
     });
     pool.AddChild("Melt", {0, -LavaDepth, 0})
-        .Add<MeshRenderer>(Cached([] { return MeshBuilder().Disc(Radius + 0.3f, 0, {.sides = 32}).Build(); }), melt);
+        .Add<MeshRenderer>(Cached([] { return MeshBuilder().Disc(Radius + 0.3f, 0, {.sides = 32}).Build(); }),
+                           melt);
     pool.Add<MeshRenderer>(Cached([] {
         constexpr int Rocks = 22;
         RandomGenerator random(7);
         MeshBuilder rocks;
         for (int i = 0; i < Rocks; ++i) {
             const float degrees = Lerp(Mouth() + 8, 352 - Mouth(), i / (Rocks - 1.0f));
-            rocks.Sphere(random.Range(0.7f, 1.1f), {.at = Around(degrees, Radius - 0.2f, -LavaDepth),
-                                                   .turn = random.Rotation().EulerAngles(),
-                                                   .color = Color::Hex(0x5A3A4A).Shaded(random.Range(0.8f, 1.2f)),
-                                                   .sides = 6,
-                                                   .isFlat = true});
+            rocks.Sphere(random.Range(0.7f, 1.1f),
+                         {.at = Around(degrees, Radius - 0.2f, -LavaDepth),
+                          .turn = random.Rotation().EulerAngles(),
+                          .color = Color::Hex(0x5A3A4A).Shaded(random.Range(0.8f, 1.2f)),
+                          .sides = 6,
+                          .isFlat = true});
         }
         return rocks.Build();
     }));
@@ -199,11 +209,14 @@ SceneObject& AddLavaPool(SceneObject& basin) {
 
 }  // namespace
 
-MoneyClaimTrigger& AddClaimTrigger(SceneObject& parent, Vec3 center, Vec3 size) {
-    auto& claim = AddTriggerBox(parent, "Claim", center, size).object.Add<MoneyClaimTrigger>();
+void AddClaimTrigger(SceneObject& parent, Vec3 center, Vec3 size) {
+    BoxCollider& trigger = AddTriggerBox(parent, "Claim", center, size);
+    auto& claim = trigger.object.Add<MoneyClaimTrigger>();
     claim.priceDuration = 0;
-    claim.removeDuration = 0.02f;
-    return claim;
+    claim.removeDuration = 0.15f;
+    // Without its collider a ball cannot bob out and in again, nor stand in the others' way. The pool
+    // restores it.
+    OnBallEnter(claim, trigger, [](Ball& ball) { ball.BaseCollider().SetEnabled(false); });
 }
 
 void AddBasin(Finish& finish) {

@@ -4,15 +4,17 @@
 
 namespace GameAssets::Scripts::InGame {
 class Finish;
-class MoneyClaimTrigger;
-}  // namespace GameAssets::Scripts::InGame
+}
 
 namespace Cascade {
+
+inline constexpr float BasinRadius = 8;
+inline constexpr float BasinDepth = 6;  ///< From the deck to its underside.
 
 /// The round basin that the finish's lane pours into, with both of its sceneries and the camera's view of it.
 void AddBasin(Finish& finish);
 
-/// A claim that takes each ball the moment it is paid for, so that none can come back in and be paid twice.
-MoneyClaimTrigger& AddClaimTrigger(SceneObject& parent, Vec3 center, Vec3 size);
+/// A claim that pays for each ball once, as soon as it enters, and takes it away a moment later.
+void AddClaimTrigger(SceneObject& parent, Vec3 center, Vec3 size);
 
 }  // namespace Cascade

@@ -23,7 +23,8 @@ constexpr float ChainHeight = 0.6f;
 constexpr int LinksPerSide = 4;
 constexpr float LockHalfWidth = 0.55f;
 constexpr float LinkPitch = (HalfWidth - LockHalfWidth) / LinksPerSide;
-constexpr float LinkRadius = 0.3f;  ///< Of a link's collider, and how far the balls stay from the chain's line.
+constexpr float LinkRadius =
+    0.3f;  ///< Of a link's collider, and how far the balls stay from the chain's line.
 constexpr Vec3 BadgeCenter{0, 1.75f, 0.35f};
 constexpr Vec3 BadgeTurn{40, 0, 0};  ///< Toward the camera, which looks down from behind.
 
@@ -74,7 +75,9 @@ SceneObject& AddLock(ChainWall& wall) {
     SceneObject& face = lock.AddChild("Face", BadgeCenter, Quat::Euler(BadgeTurn));
     face.Add<MeshRenderer>(Cached([] {
         const MeshPart part{.at = {0, 0, -0.15f}, .color = Palette::Night};
-        return MeshBuilder().Extrude(Outlines::RoundedRectangle({2.1f, 1.4f}, 0.56f, 24), 0.06f, 0, part).Build();
+        return MeshBuilder()
+            .Extrude(Outlines::RoundedRectangle({2.1f, 1.4f}, 0.56f, 24), 0.06f, 0, part)
+            .Build();
     }));
     auto& text = face.AddChild("Count", {0, 0, -0.25f}).Add<Text3D>();
     text.size = 1.25f;
@@ -149,7 +152,8 @@ void AddCounter(ChainWall& wall) {
     const float ahead = ChainStrain::MaxStretch + 1;
     SceneObject& root = wall.object.AddChild("ColliderRoot");
     wall.colliderRoot = root.transform;
-    wall.collider = AddTriggerBox(root, "Counter", {0, 1, (ahead - behind) / 2}, {FinishWidth, 6, ahead + behind});
+    wall.collider =
+        AddTriggerBox(root, "Counter", {0, 1, (ahead - behind) / 2}, {FinishWidth, 6, ahead + behind});
 }
 
 void AddSparks(ChainWall& wall) {
@@ -184,7 +188,8 @@ ChainStrain& AddChainWall(SceneObject& parent, float z, int count) {
     wall.targetJoint = Tie(*wall.leftBody, *wall.targetBody, {LinkPitch / 2, 0, 0});
     // The right half's tie is the lock's own, and goes with it.
     Tie(*wall.targetBody, *wall.rightBody, {LockHalfWidth, ChainHeight, 0});
-    wall.explosionPoint = wall.object.AddChild("ExplosionPoint", {0, 0.3f, ChainStrain::MaxStretch - 1}).transform;
+    wall.explosionPoint =
+        wall.object.AddChild("ExplosionPoint", {0, 0.3f, ChainStrain::MaxStretch - 1}).transform;
     AddCounter(wall);
     AddSparks(wall);
 

@@ -38,18 +38,21 @@ void AddFlag(MeshBuilder& mesh, float side) {
     const float x = side * PostOffset;
     mesh.Cylinder(0.13f, Height, {.at = {x, Height / 2, 0}, .color = Paints::White, .sides = 8})
         .Sphere(0.28f, {.at = {x, Height, 0}, .color = Paints::Gold, .sides = 10})
-        .Add(Chequers(4, 3, Square), {.at = {x, Height - 0.3f - 3 * Square, 0}, .turn = {-90, 0, 0}, .scale = {-side, 1, 1}});
+        .Add(Chequers(4, 3, Square),
+             {.at = {x, Height - 0.3f - 3 * Square, 0}, .turn = {-90, 0, 0}, .scale = {-side, 1, 1}});
 }
 
 void AddPost(MeshBuilder& mesh, Vec3 foot, Color color) {
-    mesh.RoundedCylinder(0.62f, 2.2f, 0.2f, {.at = foot + Vec3{0, 0.3f, 0}, .color = Paints::White, .sides = 14})
+    mesh.RoundedCylinder(0.62f, 2.2f, 0.2f,
+                         {.at = foot + Vec3{0, 0.3f, 0}, .color = Paints::White, .sides = 14})
         .Dome(0.5f, {.at = foot + Vec3{0, 1.38f, 0}, .color = color, .sides = 14});
 }
 
 /// The coloured floor before one wall, with an arrowhead on it.
 void AddBay(MeshBuilder& mesh, float from, float to, Color color) {
     constexpr float Reach = 2.6f, Sweep = 1.5f, Stroke = 1;
-    mesh.Plane({FinishWidth + RailWidth, to - from}, {.at = {0, Paintwork / 2, (from + to) / 2}, .color = color});
+    mesh.Plane({FinishWidth + RailWidth, to - from},
+               {.at = {0, Paintwork / 2, (from + to) / 2}, .color = color});
     const Color pale = Lerp(color, Paints::White, 0.45f);
     const Vec3 tip{0, Paintwork, (from + to + Sweep - Stroke) / 2}, ahead{0, 0, Stroke};
     const Vec3 left = tip + Vec3{-Reach, 0, -Sweep}, right = tip + Vec3{Reach, 0, -Sweep};
@@ -89,7 +92,8 @@ void AddConsolation(Finish& finish, const std::vector<Ref<ChainStrain>>& strains
     sweep.SetActive(false);
 
     finish.onStopped.Add(sweep, [&sweep, strains] {
-        const auto holding = std::ranges::find_if(strains, [](const auto& strain) { return !strain->wall->IsBroken(); });
+        const auto holding =
+            std::ranges::find_if(strains, [](const auto& strain) { return !strain->wall->IsBroken(); });
         if (holding == strains.end())
             return;
         (*holding)->Recoil();
@@ -114,7 +118,8 @@ void AddWalls(Finish& finish, std::span<const int> counts) {
     }
     AddConsolation(finish, strains);
 
-    const auto reveal = [walls = Ref<SceneObject>(walls), standIns = Ref<SceneObject>(standIns)](bool isNear) {
+    const auto reveal = [walls = Ref<SceneObject>(walls),
+                         standIns = Ref<SceneObject>(standIns)](bool isNear) {
         walls->SetActive(isNear);
         standIns->SetActive(!isNear);
     };
