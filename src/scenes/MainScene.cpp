@@ -1,8 +1,11 @@
 #include "scenes/MainScene.h"
 
 #include "scenes/main/Culler.h"
+#include "scenes/main/Endings.h"
 #include "scenes/main/Framework.h"
 #include "scenes/main/Run.h"
+#include "scenes/main/ScreenFlow.h"
+#include "scenes/main/Services.h"
 #include "scenes/main/Sound.h"
 #include "scenes/main/UiCamera.h"
 
@@ -11,6 +14,7 @@ namespace Cascade {
 // Components wake, and so hear each signal, in the order in which they are added here.
 void BuildMainScene([[maybe_unused]] bool withOperatorPanel) {
     // The services come first, so that the ad handler is there for every screen.
+    AddServices();
 
     // The framework and the run.
     PoolingSystem& pool = AddFramework();
@@ -20,6 +24,8 @@ void BuildMainScene([[maybe_unused]] bool withOperatorPanel) {
 
     // The screens, and what opens them.
     AddUiCamera();
+    UIEventHandler& flow = AddScreenFlow();
+    AddEndings(flow);
 }
 
 }  // namespace Cascade

@@ -5,6 +5,7 @@
 #include "engine/host/Folders.h"
 #include "run/GameStatusHandler.h"
 #include "scenes/content/Catalogues.h"
+#include "scenes/content/Ranks.h"
 #include "scenes/content/Tuning.h"
 #include "scenes/look/Zones.h"
 
@@ -62,6 +63,7 @@ void LoadContent(const SharedAssets& shared) {
     LoadTuning(load("tuning.json"), *shared.gameConfigs, *shared.cameraFeedback);
     shared.skinContainer->skinValues = LoadSkins(load("skins.json"));
     shared.costumeContainer->costumeValues = LoadCostumes(load("costumes.json"));
+    LoadRanks(load("ranks.json"), *shared.rankContainer);
     LoadZones(*shared.zoning, load("zones.json"));
 }
 

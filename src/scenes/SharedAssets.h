@@ -14,6 +14,7 @@
 #include "framework/levels/LevelSystem.h"
 #include "framework/upgrades/UpgradeConfigs.h"
 #include "framework/zones/Zoning.h"
+#include "progression/endings/RankContainer.h"
 #include "run/balls/BallContainer.h"
 #include "run/road/RoadConfigs.h"
 #include "services/ads/AdResultGameEvent.h"
@@ -87,6 +88,7 @@ struct SharedAssets {
     Ref<SkinContainer> skinContainer = Named{"SkinContainer"};
     Ref<CostumeContainer> costumeContainer = Named{"CostumeContainer"};
     Ref<Zoning> zoning = Named{"Zoning"};
+    Ref<RankContainer> rankContainer = Named{"RankContainer"};
     Ref<BallContainer> ballContainer = Named{"BallContainer"};
     Ref<RoadConfigs> roadConfigs = Named{"RoadConfigs"};
     Ref<OrvaneAnalyticsReporter> orvaneAnalyticsReporter = Named{"OrvaneAnalyticsReporter"};
@@ -95,7 +97,8 @@ struct SharedAssets {
 };
 
 /// Makes the world's shared assets and fills them from `contentFolder`, or for an empty path from the content
-/// that the program was built with. The stored settings must be open by now. Throws a `UserError` for a bad file.
+/// that the program was built with. The stored settings must be open by now. Throws a `UserError` for a bad
+/// file.
 void LoadSharedAssets(const std::filesystem::path& contentFolder = {});
 
 /// Loads them first, if nothing has.

@@ -1,21 +1,11 @@
 #include "scenes/content/Catalogues.h"
 
-#include "engine/core/UserError.h"
-#include "engine/render/Texture.h"
+#include "scenes/content/ReadSprite.h"
 #include "scenes/models/CostumeModels.h"
 #include "scenes/models/SkinModels.h"
 
 namespace Cascade {
 namespace {
-
-std::shared_ptr<Texture> ReadSprite(const Json& name) {
-    const std::string text = name.As<std::string>();
-    try {
-        return Sprite(text);
-    } catch (const UserError&) {
-        name.Refuse(Format("there is no sprite called \"{}\"", text));
-    }
-}
 
 Template ReadModel(const Json& name, Template (*find)(std::string_view)) {
     const std::string text = name.As<std::string>();

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "progression/endings/FailPanel.h"
+
+namespace Cascade {
+
+struct FailScreen {
+    FailPanel& panel;
+    SceneObject& content;
+};
+
+FailScreen AddFailScreen();
+
+}  // namespace Cascade

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "progression/endings/RatePopup.h"
+
+namespace Cascade {
+
+RatePopup& AddRateScreen();
+
+}  // namespace Cascade
