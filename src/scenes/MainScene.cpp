@@ -1,5 +1,6 @@
 #include "scenes/MainScene.h"
 
+#include "run/GameStatusHandler.h"
 #include "scenes/main/Culler.h"
 #include "scenes/main/Endings.h"
 #include "scenes/main/Framework.h"
@@ -8,6 +9,7 @@
 #include "scenes/main/Services.h"
 #include "scenes/main/Sound.h"
 #include "scenes/main/UiCamera.h"
+#include "scenes/screens/HudScreen.h"
 
 namespace Cascade {
 
@@ -18,12 +20,15 @@ void BuildMainScene([[maybe_unused]] bool withOperatorPanel) {
 
     // The framework and the run.
     PoolingSystem& pool = AddFramework();
-    [[maybe_unused]] const RunParts run = AddRun(pool);
+    const RunParts run = AddRun(pool);
     AddSound();
     AddCuller();
 
     // The screens, and what opens them.
     AddUiCamera();
+    const HudScreen hud = AddHudScreen();
+    run.status.floatingTexts = hud.floatingTexts;
+    run.status.coinFly = hud.coinFly;
     UIEventHandler& flow = AddScreenFlow();
     AddEndings(flow);
 }

@@ -83,7 +83,7 @@ Label& Prose(Parent parent, std::string text, float size, Layout layout = {},
              TextAlign align = TextAlign::Center);
 /// A heading on a ribbon; by default it sits astride the top edge of a card.
 Label& Title(Parent parent, std::string text, Palette::Tone tone,
-             Layout layout = At(Anchor::Top, {0, 0}, {660, 150}));
+             Layout layout = At(Anchor::Top, {0, 0}, {600, 150}));
 
 // Pictures
 

@@ -5,11 +5,11 @@
 /// Every colour of the interface.
 namespace Cascade::Palette {
 
-inline constexpr Color Ink = Color::Hex(0x24305E);  ///< Outlines, and text on paper.
+inline constexpr Color Ink = Color::Hex(0x2A2159);  ///< Outlines, and text on paper.
 inline constexpr Color Paper = Color::Hex(0xFFFAF0);
-inline constexpr Color PaperShade = Color::Hex(0xE3E7F7);  ///< Wells and rows on paper.
-inline constexpr Color PaperEdge = Color::Hex(0xAEB7E0);
-inline constexpr Color Night = Color::Hex(0x34448A);  ///< Dark panels.
+inline constexpr Color PaperShade = Color::Hex(0xE6DFF5);  ///< Wells and rows on paper.
+inline constexpr Color PaperEdge = Color::Hex(0xB9ACDC);
+inline constexpr Color Night = Color::Hex(0x3B2F80);  ///< Dark panels.
 inline constexpr Color Scrim = Ink.WithAlpha(0.78f);  ///< Over the game, behind a screen.
 inline constexpr Color Glass = Ink.WithAlpha(0.5f);   ///< Behind a readout that lies over the game.
 inline constexpr Color Gold = Color::Hex(0xFFDD45);   ///< Amounts and highlights.
