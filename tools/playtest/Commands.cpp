@@ -7,6 +7,7 @@
 #include "engine/ui/UiSystem.h"
 #include "framework/game/Currency.h"
 #include "framework/levels/LevelSystem.h"
+#include "playtest/LevelMap.h"
 #include "scenes/SharedAssets.h"
 #include "sdk/Services.h"
 
@@ -131,6 +132,7 @@ const std::pair<std::string_view, void (*)(Call&)> Commands[] = {
     {"notch", Notch},
     {"state", State},
     {"events", Events},
+    {"map", [](Call& call) { DrawLevelMap().SavePng(call.arguments.Rest()); }},
     {"shot", [](Call& call) { Renderer::Capture().SavePng(call.arguments.Rest()); }},
 };
 

@@ -9,7 +9,6 @@
 #include "scenes/level/LevelSurvey.h"
 #include "scenes/level/RoadBuilder.h"
 #include "scenes/level/Volumes.h"
-#include "scenes/level/finish/Basin.h"
 #include "scenes/level/finish/FinishBuilder.h"
 #include "scenes/look/Look.h"
 
@@ -66,13 +65,12 @@ void BuildLevel(std::shared_ptr<const LevelPlan> plan) {
     AddPieces(root.AddChild("Pieces"), level);
     BuildFinish(root, level);
 
-    std::vector<Vec3> centreLine = CentreLine(level.road);
-    centreLine.push_back(level.road.PointAt({level.road.Length() + BasinRadius}) - Vec3::Up * BasinDepth);
+    const std::vector<Vec3> centreLine = CentreLine(level.road);
     const Bounds area = PlayArea(centreLine);
     AddOutside(root.AddChild("Outside"), area);
     SceneObject& scenery = root.AddChild("Scenery");
     scenery.Add<RandomBuildSpawner>().bounds = area;
-    AddScenery(scenery, centreLine, level.scenerySeed);
+    AddScenery(scenery, centreLine, /*seed=*/centreLine.size());
 }
 
 }  // namespace Cascade

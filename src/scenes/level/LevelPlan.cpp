@@ -111,7 +111,7 @@ void ReadChains(const Json& list, std::span<int> chains) {
 
 }  // namespace
 
-LevelPlan::LevelPlan(const Json& file) : road(ReadRoad(file["road"])), scenerySeed(file.Get("scenery", 0)) {
+LevelPlan::LevelPlan(const Json& file) : road(ReadRoad(file["road"])) {
     file.Get<std::string>("idea", {});  // For whoever reads the file.
     for (const Json& entry : ItemsOf(file, "clones"))
         for (const RoadSpot spot : ReadClones(entry, road))

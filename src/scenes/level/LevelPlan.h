@@ -43,7 +43,6 @@ struct LevelPlan {
     std::vector<Clone> clones;
     std::vector<Piece> pieces;
     std::array<int, 5> chains{3, 6, 10, 15, 20};  ///< How many balls each chain wall asks for.
-    int scenerySeed;
 };
 
 }  // namespace Cascade

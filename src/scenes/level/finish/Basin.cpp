@@ -18,7 +18,7 @@
 namespace Cascade {
 namespace {
 
-constexpr float Radius = BasinRadius;
+constexpr float Radius = 8;
 constexpr float BrimDepth = 0.4f;  ///< Below the deck.
 constexpr float ThroatRadius = 2.4f, ThroatDepth = 4;
 constexpr float LavaDepth = 1.1f;
@@ -46,7 +46,7 @@ void AddRim(SceneObject& basin) {
             const float degrees = Lerp(Mouth(), 360 - Mouth(), static_cast<float>(i) / Segments);
             frames.push_back(Affine::From(Around(degrees, Radius + RailWidth / 2), Quat::Yaw(degrees - 90)));
         }
-        const MeshBuilder::Outline bowl{{0, -BasinDepth}, {5, 1 - BasinDepth}, {Radius + 0.6f, -0.9f}};
+        const MeshBuilder::Outline bowl{{0, -ThroatDepth - 2}, {5, -ThroatDepth - 1}, {Radius + 0.6f, -0.9f}};
         return MeshBuilder().Sweep(RailProfile(), frames).Lathe(bowl, {.sides = 32}).Build();
     });
     basin.Add<MeshRenderer>(rim, RoadLook().outSide);

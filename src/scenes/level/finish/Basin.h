@@ -8,9 +8,6 @@ class Finish;
 
 namespace Cascade {
 
-inline constexpr float BasinRadius = 8;
-inline constexpr float BasinDepth = 6;  ///< From the deck to its underside.
-
 /// The round basin that the finish's lane pours into, with both of its sceneries and the camera's view of it.
 void AddBasin(Finish& finish);
 
