@@ -92,6 +92,26 @@ void Solver::Remove(std::span<const std::unique_ptr<Actor>> retired) {
 
 void Solver::Step() {
     world.stepSimulation(Time::FixedDelta, 0);
+    HoldWalls();
+}
+
+// The solver gives way under a crowd of hundreds, and would let the front row be squeezed into the wall.
+void Solver::HoldWalls() {
+    for (const btPersistentManifold* contact : wallContacts) {
+        Actor& ball = Actor::Of(*contact->getBody0());
+        if (contact->getNumContacts() == 0 || !ball.IsDynamic() || Actor::Of(*contact->getBody1()).IsBall())
+            continue;
+        const btManifoldPoint& point = contact->getContactPoint(0);
+        const btVector3& normal = point.m_normalWorldOnB;
+        const float clearance = (ball.rigid.getCenterOfMassPosition() - point.m_positionWorldOnB).dot(normal);
+        const float least = RadiusOf(*ball.rigid.getCollisionShape()) * (1 - SphereContact::DeepestSink);
+        if (clearance >= least)
+            continue;
+        const btVector3 out = normal * ball.rigid.getLinearFactor();
+        const btVector3 velocity = ball.rigid.getLinearVelocity();
+        ball.rigid.translate(out * (least - clearance));
+        ball.rigid.setLinearVelocity(velocity - out * std::min(velocity.dot(normal), 0.0f));
+    }
 }
 
 std::span<btPersistentManifold* const> Solver::Contacts() {

@@ -47,13 +47,16 @@ private:
     struct Dynamics final : btDiscreteDynamicsWorld {
         explicit Dynamics(Solver& owner);
         void performDiscreteCollisionDetection() override;
+        // Actors and sphere contacts see to these two.
         void saveKinematicState(btScalar) override {}
+        void createPredictiveContacts(btScalar) override {}
 
         Solver& owner;
     };
 
     void PrepareContacts();
     void SmoothSeams();
+    void HoldWalls();
 
     btDefaultCollisionConfiguration configuration;
     btCollisionDispatcher dispatcher{&configuration};

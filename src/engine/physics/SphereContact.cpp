@@ -8,7 +8,6 @@ namespace Engine {
 namespace {
 
 constexpr float TouchingGap = 0.002f;
-constexpr float DeepestSink = 0.5f;  ///< The share of its radius that a ball may sink into a wall.
 
 const btRigidBody& BodyOf(const btCollisionObjectWrapper& wrapper) {
     return *btRigidBody::upcast(wrapper.getCollisionObject());
@@ -27,10 +26,10 @@ std::optional<Gap> ForeseeImpact(const btCollisionObjectWrapper& ball, const Sol
                                  float seconds) {
     const float radius = RadiusOf(*ball.getCollisionShape());
     const btVector3 travel = BodyOf(ball).getLinearVelocity() * seconds;
-    if (travel.length() < gapNow + radius * DeepestSink)
+    if (travel.length() < gapNow + radius * SphereContact::DeepestSink)
         return {};
-    const auto impact =
-        SweepSphere(ball.getWorldTransform().getOrigin(), radius * (1 - DeepestSink), travel, wall);
+    const auto impact = SweepSphere(ball.getWorldTransform().getOrigin(),
+                                    radius * (1 - SphereContact::DeepestSink), travel, wall);
     if (!impact)
         return {};
     return Gap{gapNow, impact->gap.point, impact->gap.normal};

@@ -9,6 +9,8 @@ namespace Engine {
 /// height a level push.
 class SphereContact final : public btCollisionAlgorithm {
 public:
+    static constexpr float DeepestSink = 0.5f;  ///< The share of its radius that a ball may sink into a wall.
+
     static void Register(btCollisionDispatcher& dispatcher);
 
     explicit SphereContact(const btCollisionAlgorithmConstructionInfo& info) : btCollisionAlgorithm(info) {}

@@ -96,6 +96,25 @@ TEST_F(BodyTest, NoBallPassesAThinWallAtSpeed50AndEachComesOffItLikeLight) {
         EXPECT_THAT(ball->Velocity(), IsNear(Reflect(velocity, Vec3::Forward), 0.01f));
 }
 
+TEST_F(BodyTest, ACrowdCannotSqueezeItsFrontRowIntoAWall) {
+    AddBox({0, 0, 4}, {30, 4, 8});
+    for (const float side : {-6.0f, 6.0f})
+        AddBox({side, 0, -100}, {8, 4, 220});
+    std::vector<RigidBody*> balls;
+    for (int i = 0; i < 300; ++i)
+        balls.push_back(&AddBall({i % 3 * 1.2f - 1.2f, 0, -1 - i * 0.4f}));
+    world->everyPhysicsStep.Subscribe(owner, [&] {
+        for (RigidBody* ball : balls) {
+            ball->AddForce({0, 0, 50});
+            ball->LimitSpeed(25);
+        }
+    });
+    RunFor(6);
+    EXPECT_TRUE(std::ranges::all_of(balls, [](const RigidBody* ball) {
+        return ball->Position().z < 0 && std::abs(ball->Position().x) < 2;
+    }));
+}
+
 TEST_F(BodyTest, BallsDoNotCatchOnTheSeamsOfAWall) {
     for (const float bend : {0.0f, -1.5f, 1.5f}) {
         for (int i = 0; i < 60; ++i) {
