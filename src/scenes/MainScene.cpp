@@ -10,6 +10,7 @@
 #include "scenes/main/Sound.h"
 #include "scenes/main/UiCamera.h"
 #include "scenes/screens/HudScreen.h"
+#include "scenes/screens/ShopScreen.h"
 
 namespace Cascade {
 
@@ -30,6 +31,7 @@ void BuildMainScene([[maybe_unused]] bool withOperatorPanel) {
     run.status.floatingTexts = hud.floatingTexts;
     run.status.coinFly = hud.coinFly;
     UIEventHandler& flow = AddScreenFlow();
+    AddShopScreen(flow, hud.shopButton);
     AddEndings(flow);
 }
 
