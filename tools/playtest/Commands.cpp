@@ -7,6 +7,7 @@
 #include "engine/ui/UiSystem.h"
 #include "framework/game/Currency.h"
 #include "framework/levels/LevelSystem.h"
+#include "playtest/Bot.h"
 #include "playtest/LevelMap.h"
 #include "scenes/SharedAssets.h"
 #include "sdk/Services.h"
@@ -100,6 +101,25 @@ void Notch(Call& call) {
     screen.safeArea = {0, bottom, screen.size.x, screen.size.y - top - bottom};
 }
 
+BotStyle ParseBotStyle(const std::string& word) {
+    if (word == "aimed")
+        return BotStyle::Aimed;
+    if (word == "random")
+        return BotStyle::Random;
+    if (word == "miss")
+        return BotStyle::Miss;
+    throw UserError("play is aimed, random or miss");
+}
+
+void PlayRun(Call& call) {
+    const BotReport report = Play(call.game, ParseBotStyle(call.arguments.Word()));
+    call.answer["run"] = NameOf(report.run);
+    call.answer["throws"] = report.throws;
+    call.answer["seconds"] = std::round(report.seconds * 100.0) / 100;
+    call.answer["peakBalls"] = report.peakBalls;
+    call.answer["escaped"] = report.escaped;
+}
+
 void State(Call& call) {
     call.answer["scene"] = call.game.SceneName();
     call.answer["level"] = LevelSystem::GetLevelIndex();
@@ -130,6 +150,8 @@ const std::pair<std::string_view, void (*)(Call&)> Commands[] = {
     {"focus", Focus},
     {"resize", [](Call& call) { call.game.host.Resize(ParseSize(call.arguments.Word())); }},
     {"notch", Notch},
+    {"play", PlayRun},
+    {"throw", [](Call& call) { ThrowAt(call.game, call.arguments.Number()); }},
     {"state", State},
     {"events", Events},
     {"map", [](Call& call) { DrawLevelMap().SavePng(call.arguments.Rest()); }},

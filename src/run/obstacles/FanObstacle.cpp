@@ -22,9 +22,13 @@ void FanObstacle::OnUpdate() {
     disposable.Replace(EveryPhysicsStep([this] { Blow(); }));
 }
 
-void FanObstacle::Blow() const {
+Vec3 FanObstacle::Wind() const {
     constexpr float ForcePerUnit = 100 * Time::FixedDelta;
-    const Vec3 force = transform.Forward() * (windForce * ForcePerUnit);
+    return transform.Forward() * (windForce * ForcePerUnit);
+}
+
+void FanObstacle::Blow() const {
+    const Vec3 force = Wind();
     for (const Ref<Ball>& ball : balls)
         if (ball)
             ball->Body().AddForce(force);

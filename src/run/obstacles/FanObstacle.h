@@ -11,6 +11,9 @@ public:
     float windForce = 30;
     Ref<Collider> windCollider;
 
+    /// The force on each ball in the zone.
+    Vec3 Wind() const;
+
 private:
     void Start() override;
     void OnDisable() override { Dispose(); }
