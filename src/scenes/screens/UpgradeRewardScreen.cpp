@@ -1,0 +1,53 @@
+#include "scenes/screens/UpgradeRewardScreen.h"
+
+#include "progression/prompts/UpgradeRewardPanel.h"
+#include "scenes/SharedAssets.h"
+#include "scenes/kit/Kit.h"
+
+namespace Cascade {
+namespace {
+
+void AddPrize(UiImage& card, UpgradeRewardPanel& panel) {
+    constexpr Layout Picture = Centered({0, 50}, {300, 300});
+
+    UiImage& stage = Kit::Plate(card, Palette::Night, Inset({50, 50, 120, 260}), 44);
+    Kit::Icon(stage, "glow", Centered({0, 50}, {520, 520})).color = Palette::Gold.WithAlpha(0.55f);
+    Kit::Rays(stage, Centered({0, 30}, {540, 540}), Palette::Gold.WithAlpha(0.6f));
+
+    SceneObject& prize = Kit::Group(stage, "Prize", Picture);
+    Kit::Pulse(prize);
+    panel.cloneIcon = Kit::Icon(prize, "ball_count", {}).object;
+    panel.incomeIcon = Kit::Icon(prize, "income", {}).object;
+    panel.informationText = Kit::Text(stage, "", 60, Row(Anchor::Bottom, 86, 120, 30));
+}
+
+}  // namespace
+
+void AddUpgradeRewardScreen(UIEventHandler& flow) {
+    SceneObject& popup = Kit::Group(Kit::Sheet("UpgradeReward", Kit::Tier::Popups), "Popup");
+    popup.SetActive(false);
+    auto& panel = popup.Add<UpgradeRewardPanel>();
+    panel.levelSystem = Shared().levelSystem;
+    panel.orvaneAnalyticsReporter = Shared().orvaneAnalyticsReporter;
+    panel.tutorialPanel = flow.tutorialPanel;
+    flow.upgradeRewardPanel = panel;
+    flow.onWon.Add(panel, &UpgradeRewardPanel::OnLevelWon);
+
+    Kit::Backdrop(popup);
+    UiImage& card = Kit::Card(Kit::UsableArea(popup), Centered({0, 0}, {860, 1000}));
+    Kit::PopIn(card);
+    AddPrize(card, panel);
+    panel.titleText = Kit::Title(card, "", Palette::Purple);
+
+    const Kit::VideoButtonParts claim =
+        Kit::VideoButton(card, "upgradeReward.claim", "免费领取", At(Anchor::Bottom, {0, 130}, Kit::ButtonSize));
+    claim.button.onClick.Add(panel, &UpgradeRewardPanel::ClaimButtonClicked);
+    panel.adIcon = claim.adIcon;
+    panel.loadingIcon = claim.loadingIcon;
+
+    Button& close = Kit::QuietButton(card, "upgradeReward.close", "不用了", At(Anchor::Bottom, {0, -110}, {400, 120}));
+    close.onClick.Add(panel, &UpgradeRewardPanel::Hide);
+    panel.closeButton = close.object;
+}
+
+}  // namespace Cascade
