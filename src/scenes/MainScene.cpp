@@ -10,7 +10,10 @@
 #include "scenes/main/Sound.h"
 #include "scenes/main/UiCamera.h"
 #include "scenes/screens/HudScreen.h"
+#include "scenes/screens/InputHintScreen.h"
 #include "scenes/screens/ShopScreen.h"
+#include "scenes/screens/UpgradeRewardScreen.h"
+#include "scenes/screens/UpgradeScreen.h"
 
 namespace Cascade {
 
@@ -31,6 +34,9 @@ void BuildMainScene([[maybe_unused]] bool withOperatorPanel) {
     run.status.floatingTexts = hud.floatingTexts;
     run.status.coinFly = hud.coinFly;
     UIEventHandler& flow = AddScreenFlow();
+    AddInputHintScreen(flow);
+    AddUpgradeScreen(flow);
+    AddUpgradeRewardScreen(flow);
     AddShopScreen(flow, hud.shopButton);
     AddEndings(flow);
 }
