@@ -4,11 +4,15 @@
 #include "engine/core/UserError.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Texture.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/UiSystem.h"
 #include "framework/game/Currency.h"
 #include "framework/levels/LevelSystem.h"
 #include "playtest/Bot.h"
 #include "playtest/LevelMap.h"
+#include "progression/shop/SpriteChanger.h"
+#include "progression/shop/UIShopPreview.h"
 #include "scenes/SharedAssets.h"
 #include "sdk/Services.h"
 
@@ -138,6 +142,26 @@ void Events(Call& call) {
         events.push_back({{"service", service}, {"record", Fields::parse(record)}});
 }
 
+void SavePreview(Call& call) {
+    UIShopPreview::Instance->SaveTexture(call.arguments.Rest());
+}
+
+void SwapSprites(Call& call) {
+    std::vector<std::shared_ptr<Texture>> current, replacements;
+    do {
+        current.push_back(Sprite(call.arguments.Word()));
+        replacements.push_back(Sprite(call.arguments.Word()));
+    } while (!call.arguments.AreSpent());
+
+    for (const Ref<Canvas>& canvas : FindAll<Canvas>()) {
+        SpriteChanger& changer = canvas->object.Add<SpriteChanger>();
+        changer.curSprites = current;
+        changer.newSprites = replacements;
+        changer.Change();
+        changer.Destroy();
+    }
+}
+
 const std::pair<std::string_view, void (*)(Call&)> Commands[] = {
     {"wait", [](Call& call) { call.game.Wait(call.arguments.Number()); }},
     {"down", Down},
@@ -155,6 +179,8 @@ const std::pair<std::string_view, void (*)(Call&)> Commands[] = {
     {"state", State},
     {"events", Events},
     {"map", [](Call& call) { DrawLevelMap().SavePng(call.arguments.Rest()); }},
+    {"preview", SavePreview},
+    {"sprites", SwapSprites},
     {"shot", [](Call& call) { Renderer::Capture().SavePng(call.arguments.Rest()); }},
 };
 
