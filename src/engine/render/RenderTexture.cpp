@@ -15,8 +15,7 @@ Image RenderTexture::ReadPixels() const {
     Renderer::Refresh(*this);
     if (!surface)
         return Image(static_cast<int>(size.x), static_cast<int>(size.y));
-    surface->Bind();
-    return Gl::ReadPixels(size);
+    return surface->ReadPixels(false);
 }
 
 void RenderTexture::Bind() const {

@@ -6,7 +6,6 @@
 #include "engine/render/RenderTexture.h"
 #include "engine/render/gl/Context.h"
 #include "engine/render/gl/ScenePainter.h"
-#include "engine/render/gl/Shaders.h"
 #include "engine/render/gl/Surface.h"
 
 namespace Engine {
@@ -16,20 +15,14 @@ using Gl::Backdrop;
 using Gl::Surface;
 
 struct OverlayStream : Subject<Vec2> {};
-int Mode() {
-    static int m = getenv("AA") ? atoi(getenv("AA")) : 4;
-    return m;
-}
 
 /// What drawing keeps from frame to frame, and from world to world.
 struct Studio {
     DrawQueue queue;
     Gl::ScenePainter painter;
-    Gl::Program smoother{Gl::Shaders::ScreenVertex,
-                         Format("#define MODE {}\n{}", Mode() % 4, Gl::Shaders::SmoothFragment)};
-    std::unique_ptr<Surface> screen;       ///< Stands in for a window.
-    std::unique_ptr<Surface> screenDraft;  ///< The main camera's picture, before its edges are smoothed.
-    std::unique_ptr<Surface> textureDraft;
+    std::unique_ptr<Surface> screen;
+    /// What cameras draw on. Its samples are averaged into their picture, which is what smooths the edges.
+    std::unique_ptr<Surface> screenSamples, textureSamples;
 };
 
 Studio& GetStudio() {
@@ -42,33 +35,19 @@ Surface& Fitted(std::unique_ptr<Surface>& surface, Vec2 size, Surface::Kind kind
     return *surface;
 }
 
-/// Paints what `camera` sees, or for null the backdrop alone, and leaves it on whatever `bindTarget` binds.
-void Film(const Camera* camera, Vec2 size, Backdrop backdrop, std::unique_ptr<Surface>& draftSlot,
-          const std::function<void()>& bindTarget) {
+/// Puts what `camera` sees, or for null the backdrop alone, on `picture`, and leaves that bound.
+void Film(const Camera* camera, Backdrop backdrop, std::unique_ptr<Surface>& samples, Surface& picture) {
     Studio& studio = GetStudio();
-    studio.queue.Begin(camera ? camera->GetView(size)
-                              : View{.size = size, .halfExtent = {1, 1}, .farClip = 1});
+    studio.queue.Begin(camera ? camera->GetView(picture.size)
+                              : View{.size = picture.size, .halfExtent = {1, 1}, .farClip = 1});
     if (camera)
         for (const Drawable* drawable : Drawable::All())
             if (camera->cullingMask.Contains(drawable->object.GetLayer()))
                 drawable->Submit(studio.queue);
 
-    Surface& draft = Fitted(draftSlot, size, Mode() == 4 ? Surface::Kind::Multisampled : Surface::Kind::Deep);
-    draft.Bind();
+    Fitted(samples, picture.size, Surface::Kind::Multisampled).Bind();
     studio.painter.Paint(studio.queue, backdrop);
-    bindTarget();
-    Gl::SetOverlayState();
-    if (Mode() >= 4) {
-        draft.CopyOut();
-        bindTarget();
-        return;
-    }
-    glDisable(GL_BLEND);
-    studio.smoother.Use();
-    studio.smoother.Set("perPixel", Vec2{1, 1} / size);
-    draft.Picture().Bind();
-    Gl::SetVertexLayout(0, {});
-    Gl::DrawTriangles(0, 3);
+    samples->CopyTo(picture);
 }
 
 Ref<Camera> CameraOf(const RenderTexture& texture) {
@@ -87,15 +66,15 @@ void Renderer::Draw() {
         if (camera->targetTexture)
             Refresh(*camera->targetTexture);
 
-    const Vec2 size = CurrentHost().GetScreen().size;
-    Film(Camera::Main().Get(), size, Backdrop::Sky, GetStudio().screenDraft, [&] {
-        if (context.hasWindow)
-            Gl::BindWindow(size);
-        else
-            Fitted(GetStudio().screen, size, Surface::Kind::Flat).Bind();
-    });
+    // Samples can only be averaged into a surface of their own format, which a window need not have.
+    Surface& screen = Fitted(GetStudio().screen, CurrentHost().GetScreen().size, Surface::Kind::Flat);
+    Film(Camera::Main().Get(), Backdrop::Sky, GetStudio().screenSamples, screen);
     Gl::SetOverlayState();
-    World::Local<OverlayStream>().EmitGuarded(size);
+    World::Local<OverlayStream>().EmitGuarded(screen.size);
+    if (context.hasWindow) {
+        Gl::SetOverlayState();
+        screen.CopyToWindow();
+    }
 }
 
 void Renderer::Finish() {
@@ -105,14 +84,14 @@ void Renderer::Finish() {
 
 Image Renderer::Capture() {
     Draw();
-    return Gl::ReadPixels(CurrentHost().GetScreen().size);
+    return GetStudio().screen->ReadPixels(true);
 }
 
 Image Renderer::Capture(const Camera& camera, int width, int height) {
     Surface picture({static_cast<float>(width), static_cast<float>(height)}, Surface::Kind::Flat);
-    std::unique_ptr<Surface> draft;
-    Film(&camera, picture.size, Backdrop::Sky, draft, [&] { picture.Bind(); });
-    return Gl::ReadPixels(picture.size);
+    std::unique_ptr<Surface> samples;
+    Film(&camera, Backdrop::Sky, samples, picture);
+    return picture.ReadPixels(true);
 }
 
 DrawStats Renderer::Stats() {
@@ -132,7 +111,7 @@ void Renderer::Refresh(const RenderTexture& texture) {
     if (!camera)
         return texture.surface.reset();
     Surface& surface = Fitted(texture.surface, texture.size, Surface::Kind::Flat);
-    Film(camera.Get(), surface.size, Backdrop::Clear, GetStudio().textureDraft, [&] { surface.Bind(); });
+    Film(camera.Get(), Backdrop::Clear, GetStudio().textureSamples, surface);
     // The interface may show it much smaller than it is.
     surface.Picture().MakeMipmaps();
 }

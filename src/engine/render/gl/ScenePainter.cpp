@@ -12,28 +12,20 @@ namespace {
 using MeshCopy = DrawQueue::MeshCopy;
 using Sphere = DrawQueue::Sphere;
 
-/// The sun stands high, to the left of and behind a camera that looks along z.
-constexpr Vec3 ToLight{-0.42f, 0.82f, -0.39f};
+/// The sun stands high, to the left of and a little behind a camera that looks along z.
+constexpr Vec3 ToLight{-0.47f, 0.86f, -0.2f};
 constexpr Color DefaultSkyTop = Color::Hex(0x5FB8FF), DefaultSkyBottom = Color::Hex(0xD5F1FF);
 constexpr Vec2 NoHaze{1e6f, 2e6f};
 
-/// Spheres have soft outlines that blend with what is behind them, so they come after the sky and after the
-/// shadows that they lie on.
-enum class Stage { Solids, Underlays, Spheres, Veils };
-
-Stage StageOf(const DrawQueue::Batch& batch) {
-    if (!batch.spheres.empty())
-        return Stage::Spheres;
-    if (batch.material->blend == Blend::Opaque)
-        return Stage::Solids;
-    return batch.material->order < 0 ? Stage::Underlays : Stage::Veils;
+bool IsSolid(const DrawQueue::Batch& batch) {
+    return !batch.spheres.empty() || batch.material->blend == Blend::Opaque;
 }
 
-/// Solids go from near to far, so that what they hide is never shaded.
+/// Solids go first and from near to far, so that what they hide is never shaded. Spheres lead them, as they
+/// lie on top of most other things.
 auto SortKey(const DrawQueue::Batch* batch) {
-    const Stage stage = StageOf(*batch);
-    return stage == Stage::Solids ? std::tuple(stage, 0, batch->distance)
-                                  : std::tuple(stage, batch->material->order, -batch->distance);
+    return IsSolid(*batch) ? std::tuple(0, batch->spheres.empty() ? 1 : 0, batch->distance)
+                           : std::tuple(1, batch->material->order, -batch->distance);
 }
 
 void Switch(GLenum feature, bool isOn) {
@@ -74,13 +66,12 @@ void ScenePainter::Paint(DrawQueue& queue, Backdrop backdrop) {
     glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_TRUE);
     glClearColor(0, 0, 0, 0);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glClear(GL_DEPTH_BUFFER_BIT | (backdrop == Backdrop::Clear ? GL_COLOR_BUFFER_BIT : 0));
 
     auto next = sorted.begin();
-    for (; next != sorted.end() && StageOf(**next) == Stage::Solids; ++next)
+    for (; next != sorted.end() && IsSolid(**next); ++next)
         PaintBatch(**next);
-    if (backdrop == Backdrop::Sky)
-        PaintSky();
+    PaintBackdrop(backdrop);
     for (; next != sorted.end(); ++next)
         PaintBatch(**next);
 
@@ -91,26 +82,32 @@ void ScenePainter::Paint(DrawQueue& queue, Backdrop backdrop) {
     }
 }
 
-void ScenePainter::PaintSky() {
+/// The sky fills what the solids have left. A clear backdrop needs nothing there, but needs the solids' alpha
+/// put right: the spheres have used theirs to shape their outlines.
+void ScenePainter::PaintBackdrop(Backdrop backdrop) {
+    const bool isSky = backdrop == Backdrop::Sky;
     SetOverlayState();
     glDisable(GL_BLEND);
     glEnable(GL_DEPTH_TEST);
+    glDepthFunc(isSky ? GL_LEQUAL : GL_GREATER);
+    glColorMask(isSky, isSky, isSky, GL_TRUE);
     Use({Shape::Sky});
     SetVertexLayout(0, {});
     DrawTriangles(0, 3);
+    glDepthFunc(GL_LEQUAL);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
 }
 
 void ScenePainter::PaintBatch(Batch& batch) {
-    const Stage stage = StageOf(batch);
-    Switch(GL_BLEND, stage != Stage::Solids);
+    Switch(GL_BLEND, !IsSolid(batch));
     Switch(GL_DEPTH_TEST, !batch.material->showsThrough);
     Switch(GL_CULL_FACE, !batch.material->isTwoSided);
     glFrontFace(batch.isMirrored ? GL_CCW : GL_CW);
-    glDepthMask(stage == Stage::Solids || stage == Stage::Spheres);
-    if (stage == Stage::Spheres)
-        PaintSpheres(batch);
-    else
+    glDepthMask(IsSolid(batch));
+    if (batch.spheres.empty())
         PaintMeshes(batch);
+    else
+        PaintSpheres(batch);
 }
 
 void ScenePainter::PaintMeshes(const Batch& batch) {
@@ -154,8 +151,7 @@ void ScenePainter::PaintSpheres(Batch& batch) {
     program.Set("clipZ", Vec2{projection[10], projection[14]});
     program.Set("clipW", Vec2{projection[11], projection[15]});
 
-    std::ranges::sort(batch.spheres, std::greater(),
-                      [this](const Sphere& s) { return Dot(s.center, view.eye.z); });
+    std::ranges::sort(batch.spheres, {}, [this](const Sphere& s) { return Dot(s.center, view.eye.z); });
     sphereCorners.clear();
     for (const Sphere& sphere : batch.spheres)
         sphereCorners.insert(sphereCorners.end(), 4, sphere);
@@ -163,7 +159,9 @@ void ScenePainter::PaintSpheres(Batch& batch) {
     SetVertexLayout(sizeof(Sphere), {{4, offsetof(Sphere, center)},
                                      {4, offsetof(Sphere, rotation)},
                                      {4, offsetof(Sphere, tint), GL_UNSIGNED_BYTE}});
+    glEnable(GL_SAMPLE_ALPHA_TO_COVERAGE);
     DrawQuads(0, static_cast<int>(batch.spheres.size()));
+    glDisable(GL_SAMPLE_ALPHA_TO_COVERAGE);
 }
 
 const Program& ScenePainter::Use(Variant variant) {

@@ -7,7 +7,8 @@ namespace Engine::Gl {
 
 enum class Backdrop { Sky, Clear };
 
-/// Paints what a camera has gathered onto the bound surface, which must have depth.
+/// Paints what a camera has gathered onto the bound surface, which must be multisampled. Over the sky,
+/// the alpha that it leaves means nothing.
 class ScenePainter {
 public:
     void Paint(DrawQueue& queue, Backdrop backdrop);
@@ -31,7 +32,7 @@ private:
         std::uint64_t pass = 0;  ///< The last whose view it has been given.
     };
 
-    void PaintSky();
+    void PaintBackdrop(Backdrop backdrop);
     void PaintBatch(Batch& batch);
     void PaintMeshes(const Batch& batch);
     void PaintSpheres(Batch& batch);

@@ -22,9 +22,9 @@ vec3 Light(float facing) {
 }
 
 // A small bright spot within a wide sheen.
-float Highlight(float alignment) {
+vec3 Highlight(vec3 surface, float alignment) {
     float sheen = max(0.0, alignment * 5.0 - 4.0);
-    return gloss * (0.22 * sheen * sheen + 0.75 * clamp(alignment * 55.0 - 53.4, 0.0, 1.0));
+    return (1.0 - surface) * gloss * (0.25 * sheen * sheen + 0.75 * clamp(alignment * 55.0 - 53.4, 0.0, 1.0));
 }
 
 float Clarity(vec3 point) {
@@ -88,7 +88,7 @@ void main() {
 #endif
     vec3 shine = glow.rgb;
 #if GLOSSY
-    shine += Highlight(dot(normalize(outward), halfway));
+    shine += Highlight(surface.rgb, dot(normalize(outward), halfway));
 #endif
 #if SOLID
     result = vec4(mix(SkyAt(gl_FragCoord.y), surface.rgb + shine, shade.a), 1.0);
@@ -139,6 +139,7 @@ void main() {
     skinZ = Unturn(axes[2]);
 })";
 
+/// Its alpha is the share of the pixel that the sphere covers.
 inline constexpr std::string_view SphereFragment = R"(
 uniform vec2 clipZ, clipW;
 in vec2 corner;
@@ -174,36 +175,8 @@ void main() {
 #if TEXTURED
     surface *= textureLod(picture, SkinCoordinates(mat3(skinX, skinY, skinZ) * n), shape.w).rgb;
 #endif
-    surface += glow.rgb + Highlight(dot(n, halfwayAxes));
-    result = vec4(surface, 1.0) * (inside * shade.a);
-})";
-
-/// Finds which way an edge runs from the brightness of the four corners of a pixel, and blurs along it.
-inline constexpr std::string_view SmoothFragment = R"(
-uniform sampler2D picture;
-uniform vec2 perPixel;
-out vec4 result;
-
-float Brightness(vec4 c) {
-    return dot(c, vec4(0.3, 0.5, 0.2, 0.5));
-}
-
-void main() {
-    vec2 uv = gl_FragCoord.xy * perPixel;
-    ivec2 at = ivec2(gl_FragCoord.xy);
-#if MODE == 0
-    result = texelFetch(picture, at, 0);
-#elif MODE == 1
-    float a = Brightness(texture(picture, uv + perPixel * vec2(-0.5, -0.5)));
-    float b = Brightness(texture(picture, uv + perPixel * vec2(0.5, -0.5)));
-    float c = Brightness(texture(picture, uv + perPixel * vec2(-0.5, 0.5)));
-    float d = Brightness(texture(picture, uv + perPixel * vec2(0.5, 0.5)));
-    vec2 along = vec2(a + b - c - d, b + d - a - c);
-    vec2 size = abs(along);
-    float strength = smoothstep(0.02, 0.08, size.x + size.y);
-    along = along / (max(size.x, size.y) + 1e-6) * strength * perPixel * 0.75;
-    result = 0.5 * (texture(picture, uv + along) + texture(picture, uv - along));
-#endif
+    surface += glow.rgb + Highlight(surface, dot(n, halfwayAxes));
+    result = vec4(mix(SkyAt(gl_FragCoord.y), surface, shade.a), inside);
 })";
 
 }  // namespace Engine::Gl::Shaders

@@ -12,7 +12,6 @@ class Surface {
 public:
     enum class Kind {
         Flat,         ///< A picture alone.
-        Deep,         ///< A picture with depth.
         Multisampled  ///< Four samples a pixel, with depth. It has no picture, and must be copied to be seen.
     };
 
@@ -22,21 +21,20 @@ public:
 
     /// Draws go here from now on, and reads come from here.
     void Bind() const;
-    /// Onto whatever draws go to, which must be of the same size.
-    void CopyOut() const;
+    /// Both leave the copy bound. It must be of the same size.
+    void CopyTo(const Surface& other) const { CopyTo(other.framebuffer); }
+    void CopyToWindow() const { CopyTo(0); }
+    /// Of a flat one. The pixels have straight alpha, unless they are to be `opaque` whatever it holds.
+    Image ReadPixels(bool opaque) const;
     Texture& Picture() { return *picture; }
 
 private:
-    void Attach(std::optional<Name>& storage, GLenum attachment, GLenum format, int samples);
+    void CopyTo(GLuint target) const;
+    void Attach(std::optional<Name>& storage, GLenum attachment, GLenum format);
 
     Name framebuffer;
     std::optional<Texture> picture;
     std::optional<Name> colorSamples, depth;
 };
-
-/// Draws go to the window from now on.
-void BindWindow(Vec2 size);
-/// Of what is bound, with straight alpha.
-Image ReadPixels(Vec2 size);
 
 }  // namespace Engine::Gl
