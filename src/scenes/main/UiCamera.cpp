@@ -108,7 +108,7 @@ void AddPreviews(SceneObject& studio, UICameraRenderer& renderer) {
     };
     // The first is low enough to leave room for a hat.
     constexpr Place Places[] = {
-        {{0, -0.42f, -0.7f}, 1.05f}, {{-0.72f, 0.32f, 0.7f}, 0.85f}, {{0.72f, 0.32f, 0.7f}, 0.85f}};
+        {{0, -0.36f, -0.7f}, 1.02f}, {{0.66f, 0.27f, 0.7f}, 0.9f}, {{-0.45f, 0.55f, 1}, 0.72f}};
 
     UIShopPreview& preview = studio.Add<UIShopPreview>();
     preview.cameraTarget = studio.transform;

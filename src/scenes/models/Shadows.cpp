@@ -14,7 +14,7 @@ Template Blob(const std::string& name, Vec2 size, float squareness) {
     const auto shade = [squareness](Vec2 uv) {
         const float reach =
             std::pow(std::abs(2 * uv.x - 1), squareness) + std::pow(std::abs(2 * uv.y - 1), squareness);
-        return Color::Hex(0x1B1450, 0.42f * SmoothStep(1, 0.4f, std::pow(reach, 1 / squareness)));
+        return Color::Hex(0x1B1450, 0.5f * SmoothStep(1, 0.4f, std::pow(reach, 1 / squareness)));
     };
     const auto mesh = Cached(name, [&] { return MeshBuilder().Plane(size, {.turn = {0, 0, 180}}).Build(); });
     const auto material = Cached(name, [&] {
@@ -29,11 +29,11 @@ Template Blob(const std::string& name, Vec2 size, float squareness) {
 }  // namespace
 
 Template BallShadow() {
-    return Blob("BallShadow", {1.35f, 1.35f}, 2);
+    return Blob("BallShadow", {1.55f, 1.55f}, 2);
 }
 
 Template CarShadow() {
-    return Blob("CarShadow", {1.9f, 1.35f}, 4);
+    return Blob("CarShadow", {2, 1.45f}, 4);
 }
 
 }  // namespace Cascade

@@ -70,7 +70,7 @@ Tab& AddTab(UiImage& card, std::string name, void (Tab::*previous)(), void (Tab:
     Tab& tab = content.Add<Tab>();
     tab.hapticFeedback = Shared().hapticFeedback;
     tab.previewRect = UiRect::Of(Kit::Group(window, "Carousel"));
-    Kit::Picture(*tab.previewRect, UiCameraPicture(), Centered({0, -55}, {660, 660}));
+    Kit::Picture(*tab.previewRect, UiCameraPicture(), Centered({0, -45}, {650, 650}));
     tab.itemNameText = Kit::Text(window, "", 88, Row(Anchor::Top, -85, 130, 40));
     tab.bonusInformationText = Kit::Text(content, "", 60, Row(Anchor::Bottom, 325, 180, 70));
     tab.bonusInformationText->color = Palette::Gold;
@@ -126,7 +126,7 @@ UiImage& AddCard(SceneObject& content) {
     stage.gradient = {Palette::Blue.face, Lerp(Palette::Blue.face, Color::White, 0.6f)};
     Kit::Rays(stage, Centered({0, -20}, {740, 740}), Color::White.WithAlpha(0.6f));
     Kit::Plate(card, Palette::Night, Row(Anchor::Bottom, 325, 190, 40), 44);
-    Kit::Title(card, "商店", Palette::Purple, At(Anchor::Top, {0, 0}, {520, 150}));
+    Kit::Title(card, "商店", Palette::Yellow, At(Anchor::Top, {0, 0}, {520, 150}));
     return card;
 }
 
