@@ -16,9 +16,9 @@ struct RoadMaterials {
     std::shared_ptr<Material> aimLine;   ///< A row of dots, for a line `AimLineWidth` wide.
 };
 
-inline constexpr float AimLineWidth = 0.5f;
+inline constexpr float AimLineWidth = 0.56f;
 /// Distances from the camera between which the world fades into the sky.
-inline constexpr float HazeStart = 42, HazeEnd = 115;
+inline constexpr float HazeStart = 48, HazeEnd = 115;
 
 const RoadMaterials& RoadLook();
 

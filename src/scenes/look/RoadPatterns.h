@@ -5,8 +5,8 @@
 
 namespace Cascade {
 
-/// A grey tile for the road or its rails, which darkens their colour by at most the share `contrast`. Absent
-/// for an unknown name. It is painted when first drawn.
-std::shared_ptr<Texture> RoadPattern(std::string_view name, float contrast);
+/// A white tile for the road or its rails, with a pattern in `shade`. Absent for an unknown name. It is
+/// painted when first drawn.
+std::shared_ptr<Texture> RoadPattern(std::string_view name, Color shade);
 
 }  // namespace Cascade

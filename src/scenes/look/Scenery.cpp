@@ -7,12 +7,12 @@
 namespace Cascade {
 namespace {
 
-constexpr float RowSpacing = 13, ColumnSpacing = 12;
+constexpr float RowSpacing = 11, ColumnSpacing = 10;
 /// Enough to fill a window twice as wide as it is tall.
-constexpr int ColumnsASide = 8;
+constexpr int ColumnsASide = 10;
 constexpr float Behind = 30, Ahead = 110;
-constexpr float NearestColumn = 15;
-constexpr float TallestItem = 7;
+constexpr float NearestColumn = 12;
+constexpr float TallestItem = 5.5f;
 constexpr float NearRoad = 35;
 
 std::shared_ptr<SceneryKit>& CurrentKit() {
@@ -32,11 +32,11 @@ Vec3 RowAnchor(std::span<const Vec3> centreLine, float z) {
 
 Scenery::Item Scatter(Vec3 cell, RandomGenerator& random) {
     const bool isCloud = random.Value() < 0.33f;
-    const Vec3 at = cell + Vec3{random.Range(-2.5f, 2.5f),
-                                -Scenery::Clearance - TallestItem - random.Range(0, 7), random.Range(-3, 3)};
+    const Vec3 at = cell + Vec3{random.Range(-2, 2), -Scenery::Clearance - TallestItem - random.Range(0, 6),
+                                random.Range(-2, 2)};
     // Props have a front, which they keep toward the camera.
     const Quat turn = Quat::Yaw(random.Range(-35, 35));
-    const Vec3 scale = Vec3::All(random.Range(0.85f, 1.15f));
+    const Vec3 scale = Vec3::All(random.Range(0.62f, 0.85f));
     return {Affine::From(at, turn, scale), isCloud,
             random.Below(isCloud ? SceneryKit::CloudCount : SceneryKit::IslandCount)};
 }

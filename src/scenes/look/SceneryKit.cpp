@@ -3,11 +3,9 @@
 namespace Cascade {
 namespace {
 
-constexpr float CliffDepth = 9;
-
 /// The deeper, the more of the sky shows through.
 void FadeWithDepth(Vertex& vertex) {
-    vertex.color.a = Pixel::From({.a = SmoothStep(-CliffDepth, 1, vertex.position.y)}).a;
+    vertex.color.a = Pixel::From({.a = InverseLerp(-16, -1, vertex.position.y)}).a;
 }
 
 }  // namespace
@@ -30,8 +28,8 @@ MeshBuilder SceneryKit::MakeIsland(int index) const {
     const float radius = 1.8f + 0.9f * propCount;
     MeshBuilder island;
     island
-        .Lathe({{radius * 0.55f, -CliffDepth}, {radius * 0.8f, -CliffDepth / 2}, {radius - 0.35f, -0.9f}},
-               {.color = cliff, .sides = 14})
+        .Lathe({{0, -2 - radius}, {radius * 0.62f, -1 - radius * 0.7f}, {radius - 0.3f, -0.9f}},
+               {.turn = {0, 20.0f * index, 0}, .color = cliff, .sides = 9, .isFlat = true})
         .Edit(FadeWithDepth)
         .Lathe({{radius - 0.4f, -1}, {radius, -0.6f}, {radius - 0.1f, -0.2f}, {radius - 0.55f, 0}, {0, 0}},
                {.color = land, .sides = 18});

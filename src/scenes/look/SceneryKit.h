@@ -15,7 +15,7 @@ public:
     std::vector<SceneryProp> props;  ///< Neither of these is empty.
     std::vector<Color> colors;
 
-    /// The origin is the middle of its top; below that it fades away into the sky.
+    /// The origin is the middle of its top.
     const Mesh& Island(int index);
     const Mesh& Cloud(int index);
 

@@ -9,10 +9,14 @@
 namespace Cascade {
 namespace {
 
-constexpr float RoadContrast = 0.06f, RailContrast = 0.12f;
-
-std::shared_ptr<Texture> ReadPattern(const Json& entry, float contrast) {
-    auto pattern = RoadPattern(entry["pattern"].As<std::string>(), entry.Get("contrast", contrast));
+/// A texture can only darken, so a pattern's colour is reached as a share of the colour beneath it.
+std::shared_ptr<Texture> ReadPattern(const Json& entry) {
+    const Color base = entry["color"].As<Color>(), wanted = entry["patternColor"].As<Color>();
+    entry.Require(wanted.r <= base.r && wanted.g <= base.g && wanted.b <= base.b, "patternColor",
+                  "must have no more red, green or blue than color");
+    const Color shade{InverseLerp(0, base.r, wanted.r), InverseLerp(0, base.g, wanted.g),
+                      InverseLerp(0, base.b, wanted.b)};
+    auto pattern = RoadPattern(entry["pattern"].As<std::string>(), shade);
     entry.Require(pattern != nullptr, "pattern", "is not a known pattern");
     return pattern;
 }
@@ -22,8 +26,8 @@ Zone ReadZone(const Json& entry) {
     return {.outSideColor = rails["color"].As<Color>(),
             .groundColor = road["color"].As<Color>(),
             .otherGroundColor = road["otherColor"].As<Color>(),
-            .outSideTexture = ReadPattern(rails, RailContrast),
-            .groundTexture = ReadPattern(road, RoadContrast),
+            .outSideTexture = ReadPattern(rails),
+            .groundTexture = ReadPattern(road),
             .skyMaterial =
                 Material::Make({.skyTop = sky["top"].As<Color>(), .skyBottom = sky["bottom"].As<Color>()})};
 }

@@ -18,7 +18,7 @@ uniform sampler2D picture;
 
 // Toys are never dark: their shaded side turns cool instead.
 vec3 Light(float facing) {
-    return mix(vec3(1.0), mix(vec3(0.56, 0.56, 0.74), vec3(1.05, 1.04, 1.02), smoothstep(-0.55, 1.05, facing)), litness);
+    return mix(vec3(1.0), mix(vec3(0.62, 0.6, 0.78), vec3(1.03, 1.02, 1.0), smoothstep(-0.6, 1.0, facing)), litness);
 }
 
 // A small bright spot within a wide sheen.
