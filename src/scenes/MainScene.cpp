@@ -11,6 +11,7 @@
 #include "scenes/main/UiCamera.h"
 #include "scenes/screens/HudScreen.h"
 #include "scenes/screens/InputHintScreen.h"
+#include "scenes/screens/OperatorScreen.h"
 #include "scenes/screens/ShopScreen.h"
 #include "scenes/screens/UpgradeRewardScreen.h"
 #include "scenes/screens/UpgradeScreen.h"
@@ -18,7 +19,10 @@
 namespace Cascade {
 
 // Components wake, and so hear each signal, in the order in which they are added here.
-void BuildMainScene([[maybe_unused]] bool withOperatorPanel) {
+void BuildMainScene(bool withOperatorPanel) {
+    if (withOperatorPanel)
+        ApplyOperatorTuning();
+
     // The services come first, so that the ad handler is there for every screen.
     AddServices();
 
@@ -39,6 +43,9 @@ void BuildMainScene([[maybe_unused]] bool withOperatorPanel) {
     AddUpgradeRewardScreen(flow);
     AddShopScreen(flow, hud.shopButton);
     AddEndings(flow);
+
+    if (withOperatorPanel)
+        AddOperatorScreen(hud.sheet);
 }
 
 }  // namespace Cascade

@@ -165,13 +165,22 @@ void UiSystem::HandleFinger(const FingerEvent& event) {
     if (!pressed && event.phase == FingerEvent::Phase::Down) {
         BeginPress(event);
     } else if (pressed && event.finger == pressingFinger) {
-        const bool isOver = HitTest(event.position).Get() == pressed.Get();
+        const bool isOver = IsOverPressed(event.position);
         const Vec2 point = pressed->rect.Frame().ToLocal(event.position);
         if (event.phase == FingerEvent::Phase::Up)
             EndPress(isOver);
         else
             Faults::Guard(pressed, [&] { pressed->OnFingerMove(point, isOver); });
     }
+}
+
+// A finger that keeps still stays on a control that moves from under it, as one does while it pops in.
+bool UiSystem::IsOverPressed(Vec2 screenPoint) const {
+    constexpr float Tremor = 16;  // Canvas units.
+    const std::vector<Shown> shown = Gather(canvases);
+    const bool isStill = (screenPoint - pressPoint).Length() <= Tremor * Canvas::Scale();
+    return TopmostAt(shown, screenPoint) == pressed.Get() ||
+           (isStill && TopmostAt(shown, pressed->rect.Frame().ScreenBounds().Center()) == pressed.Get());
 }
 
 void UiSystem::BeginPress(const FingerEvent& event) {
@@ -186,6 +195,7 @@ void UiSystem::BeginPress(const FingerEvent& event) {
         return;
     pressed = control;
     pressingFinger = event.finger;
+    pressPoint = event.position;
     Faults::Guard(control, [&] { control->OnFingerDown(control->rect.Frame().ToLocal(event.position)); });
 }
 

@@ -37,12 +37,14 @@ private:
 
     void HandleTyping(const InputEvent& event);
     void HandleFinger(const FingerEvent& event);
+    bool IsOverPressed(Vec2 screenPoint) const;
     void BeginPress(const FingerEvent& event);
     void EndPress(bool isOver);
 
     std::vector<Ref<Canvas>> canvases;
     Ref<Control> pressed;
     int pressingFinger = 0;
+    Vec2 pressPoint;  ///< Where that finger came down, in pixels.
     Ref<InputField> edited;
 };
 

@@ -30,8 +30,9 @@ void Finish::Start() {
 }
 
 void Finish::SetChainValue(int index, int value) {
-    chains.at(index)->SetChainValues(value);
-    fakeChains.at(index)->SetChainValues(value);
+    for (const auto* walls : {&chains, &fakeChains})
+        if (index >= 0 && index < std::ssize(*walls))
+            (*walls)[index]->SetChainValues(value);
 }
 
 void Finish::OnBallEntered(Ball& ball) {

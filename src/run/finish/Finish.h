@@ -31,7 +31,7 @@ public:
     Ref<Transform> CameraPoint() const { return cameraPoint; }
     /// A ball that leaves by the exit and comes in again counts again.
     int CollectedFinishBallCount() const { return collectedFinishBallCount; }
-    /// How many balls the wall at `index` asks for.
+    /// How many balls the wall at `index` asks for. An index with no wall is skipped.
     void SetChainValue(int index, int value);
 
     void SubscribeChains();

@@ -77,8 +77,10 @@ void AddSettings(Kit::Parent area, UIHandler& hud) {
 
 void AddProgress(Kit::Parent area, UIHandler& hud) {
     hud.levelText = Kit::Text(area, "", 60, At(Anchor::Top, {0, TopRow + 26}, {380, 70}));
-    UiImage& bar = Kit::ProgressBar(area, Palette::Yellow, At(Anchor::Top, {-10, TopRow - 42}, {380, 40}));
-    Kit::Icon(bar, "finish_flag", At(Anchor::Right, {4, 12}, {76, 76}));
+    UiImage& bar = Kit::ProgressBar(area, Palette::Yellow, At(Anchor::Top, {-16, TopRow - 42}, {370, 42}));
+    UiImage& badge = Kit::Plate(bar, Palette::Paper, At(Anchor::Right, {6, 0}, {64, 64}));
+    badge.object.Add<Outline>(Palette::Ink, 6);
+    Kit::Icon(badge, "finish_flag", Inset(7));
 
     LevelProgress& progress = bar.object.Add<LevelProgress>();
     progress.configs = Shared().gameConfigs;

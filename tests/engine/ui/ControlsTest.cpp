@@ -48,6 +48,14 @@ TEST_F(ButtonTest, ClicksOnlyWhenTheFingerComesDownAndLiftsOnIt) {
     EXPECT_FALSE(button.IsPressed());
 }
 
+TEST_F(ButtonTest, ClicksWhenItMovesFromUnderAFingerThatKeepsStill) {
+    Down(Middle);
+    button.rect.layout.position.y = 300;
+    Up(Middle);
+
+    EXPECT_EQ(clicks, 1);
+}
+
 TEST_F(ButtonTest, TheGameHearsOfTheFingerFirstAndKnowsThatItIsOnTheInterface) {
     std::vector<bool> overUi;
     Touch().onFingerDown.Subscribe(owner, [&](const Finger& finger) {
