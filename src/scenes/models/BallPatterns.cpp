@@ -53,7 +53,12 @@ int Slice(float share, int count) {
 }  // namespace
 
 Pattern Stars(Color ground, Color star) {
-    return [=](Vec3 direction) { return IsInStar(OnNearestSide(direction), 0.5f) ? star : ground; };
+    return [=](Vec3 direction) {
+        const Vec2 side = OnNearestSide(direction);
+        if (IsInStar(side, 0.43f))
+            return star;
+        return IsInStar(side, 0.57f) ? ground * Lerp(ground, White, 0.25f).Shaded(0.85f) : ground;
+    };
 }
 
 Pattern CandySwirl(Color flavour) {
@@ -190,8 +195,8 @@ Color Moon(Vec3 d) {
     const Vec3 crater = Nearest(craters, d);
     const float outward = Distance(d, crater) / (0.2f + 0.09f * std::sin(40 * crater.y));
     if (outward < 1)
-        return Purple.Shaded(0.55f + 0.25f * outward);
-    return Lerp(Purple, White, outward < 1.2f ? 0.6f : 0.25f);
+        return Pink.Shaded(0.5f + 0.25f * outward);
+    return outward < 1.2f ? Blush : Pink;
 }
 
 Color Magma(Vec3 d) {
@@ -203,7 +208,7 @@ Color Magma(Vec3 d) {
 }
 
 Color MirrorBall(Vec3 d) {
-    constexpr std::array tiles{Pink, Purple, Sky, White, Blue, Purple, Yellow};
+    constexpr std::array tiles{Pink, Purple, Sky, White, Mint, Pink, Yellow};
     constexpr int Rows = 9;
     constexpr float Grout = 0.07f;
     const float down = std::acos(std::clamp(d.y, -1.0f, 1.0f)) / Pi * Rows;
