@@ -87,10 +87,9 @@ std::vector<RoadSpan> Targets(const LevelPlan& level) {
     for (const LevelPlan::Clone& clone : level.clones)
         targets.push_back({clone.spot.distance, clone.spot.distance});
     for (const LevelPlan::Piece& piece : level.pieces) {
-        if (piece.claims.carries)
-            targets.push_back(*piece.claims.carries);
-        else if (piece.claims.countsAsClone)
-            targets.push_back({piece.spot.distance, piece.spot.distance});
+        if (piece.claims.countsAsClone)
+            targets.push_back(
+                piece.claims.carries.value_or(RoadSpan{piece.spot.distance, piece.spot.distance}));
     }
     std::ranges::sort(targets, {}, &RoadSpan::from);
     return targets;

@@ -43,7 +43,8 @@ void PiecePlan::KeepClear(std::vector<RoadSpot> route, float radius) {
 }
 
 void PiecePlan::Carry(RoadSpan span) {
-    claims.carries = span;
+    Occupy(span);
+    CountAsClone();
 }
 
 void PiecePlan::CarryOnce(RoadSpan span) {

@@ -61,8 +61,9 @@ public:
     void KeepClear(float radius) { KeepClear({spot}, radius); }
     /// Keeps clones off a patrol route (repeat its first spot to close it) or out of a wind zone.
     void KeepClear(std::vector<RoadSpot> route, float radius);
-    /// For a set piece. No clone may wait in `span`, no other set piece overlap it, and the next throw is
-    /// reckoned from its end.
+    /// For a set piece. No clone may wait in `span`, and no other set piece overlap it.
+    void Occupy(RoadSpan span) { claims.carries = span; }
+    /// Like `Occupy`, for a piece that takes over the run: the next throw is reckoned from its end.
     void Carry(RoadSpan span);
     /// Like `Carry`, for a piece that is spent after one crowd, so that no revive may start before it.
     void CarryOnce(RoadSpan span);

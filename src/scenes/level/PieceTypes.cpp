@@ -2,6 +2,7 @@
 
 #include "scenes/level/Blocks.h"
 #include "scenes/obstacles/Obstacles.h"
+#include "scenes/pieces/SetPieces.h"
 
 namespace Cascade {
 namespace {
@@ -23,6 +24,12 @@ constexpr PieceType Types[] = {
     {"SpecialBall", ReadSpecialBall},
     {"Stickman", ReadStickman},
     {"FractureObstacle", ReadFractureObstacle},
+    {"SpiralMovement", ReadSpiral},
+    {"VortexMovement", ReadVortex},
+    {"FanZone", ReadFanZone},
+    {"Ramp", ReadRamp},
+    {"Hole", ReadHole},
+    {"Stair", ReadStair},
 };
 // clang-format on
 
