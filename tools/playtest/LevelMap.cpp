@@ -9,6 +9,7 @@
 #include "run/road/RandomBuildSpawner.h"
 #include "scenes/level/LevelSurvey.h"
 #include "scenes/level/RoadBuilder.h"
+#include "scenes/look/Scenery.h"
 
 namespace Cascade {
 namespace {
@@ -63,12 +64,14 @@ void DrawRuler(MarkPen& pen, SceneObject& labels, const RoadLayout& road) {
 }
 
 Image Photograph(SceneObject& stand, const Bounds& extent) {
+    constexpr float Headroom = 50;  // For the tops of triggers.
     const Vec3 size = extent.Size();
     auto& camera =
-        stand.AddChild("Camera", extent.Center().WithY(extent.max.y), Quat::Euler(LookingDown)).Add<Camera>();
+        stand.AddChild("Camera", extent.Center().WithY(extent.max.y + Headroom), Quat::Euler(LookingDown))
+            .Add<Camera>();
     camera.isOrthographic = true;
     camera.orthographicSize = size.z / 2;
-    camera.farClip = size.y;  // The scenery lies deeper.
+    camera.farClip = Headroom + size.y;
     const float scale = std::min(PixelsPerUnit, MostPixels / std::max(size.x, size.z));
     return Renderer::Capture(camera, static_cast<int>(size.x * scale), static_cast<int>(size.z * scale));
 }
@@ -88,7 +91,10 @@ Image DrawLevelMap() {
     pen.CollectFromScenes();
     pen.Show().transform.SetParent(&map.transform);
 
+    const Ref<Scenery> scenery = Find<Scenery>();
+    scenery->SetEnabled(false);
     Image picture = Photograph(map, Extent(survey->object));
+    scenery->SetEnabled(true);
     map.SetActive(false);
     map.Destroy();
     return picture;

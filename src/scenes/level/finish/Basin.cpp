@@ -5,10 +5,9 @@
 #include "engine/render/ParticleEmitter.h"
 #include "engine/render/Texture.h"
 #include "engine/tween/Animator.h"
-#include "run/balls/BallEvents.h"
 #include "run/finish/Finish.h"
 #include "run/pieces/VortexMovement.h"
-#include "run/triggers/BallTrigger.h"
+#include "run/triggers/SingleClaimTrigger.h"
 #include "scenes/level/LevelPlan.h"
 #include "scenes/level/RoadBuilder.h"
 #include "scenes/level/Volumes.h"
@@ -22,6 +21,8 @@ constexpr float Radius = 8;
 constexpr float BrimDepth = 0.4f;  ///< Below the deck.
 constexpr float ThroatRadius = 2.4f, ThroatDepth = 4;
 constexpr float LavaDepth = 1.1f;
+constexpr float StirSeconds = 1.6f;     ///< From the lip to the vortex's throat.
+constexpr float PlungeSeconds = 0.35f;  ///< From the lip into the lava.
 
 /// Degrees either side of straight back, in which the rim is open to the lane.
 float Mouth() {
@@ -115,19 +116,36 @@ void AddMotes(SceneObject& parent, Vec3 position, float spread, std::vector<Colo
                                             .sizeOverLife = {{{0, 0}, {0.2f, 1}, {1, 0}}}});
 }
 
+/// Over the last of the lane.
+BoxCollider& AddLipTrigger(SceneObject& scenery, std::string name) {
+    return AddTriggerBox(scenery, std::move(name), {0, 2, -BeyondLip()}, {FinishWidth, 4, 1});
+}
+
+/// Balls are claimed at the lip and paid for `seconds` later, as they go under. The run ends at the first
+/// lull in the payments, and only at the lip do the balls still come close one after another.
+void AddClaim(SceneObject& scenery, float seconds) {
+    constexpr float OutOfSight = 0.6f;
+    auto& claim = AddLipTrigger(scenery, "Claim").object.Add<SingleClaimTrigger>();
+    claim.priceDuration = seconds;
+    claim.removeDuration = seconds + OutOfSight;
+}
+
 /// Turns the balls to the right as they leave the lane, and winds them in along the funnel.
 void AddStir(SceneObject& vortex) {
-    constexpr float StartRadius = Radius - 1.5f;
+    constexpr float AtThroat = 0.75f;  // The rest of the ride takes the balls straight down it.
+    const float heading = Degrees(std::atan2(vortex.transform.Forward().x, vortex.transform.Forward().z));
     auto& stir = vortex.Add<VortexMovement>();
-    stir.baseCollider = AddTriggerBox(vortex, "Stir", {0, 1, 0.5f - BeyondLip()}, {FinishWidth, 8, 1});
-    stir.speed = 0.6f;
-    stir.power = 3000;
+    stir.baseCollider = AddLipTrigger(vortex, "Stir");
+    stir.speed = AtThroat / StirSeconds;
+    stir.power = 6000;
     stir.quality = 100;
-    stir.radius = StartRadius;
-    stir.radiusCurve = {{{0, 1}, {0.6f, 0.7f}, {1, 0.1f}}};
-    stir.repeat = 1.4f;
-    stir.length = ThroatDepth - 1;
-    stir.offset = 0.88f + (Repeat(vortex.transform.Rotation().EulerAngles().y + 180, 360) - 180) / 360;
+    stir.radius = Radius;
+    // It dips inward at first, the way the balls are already going: nothing damps a swing about the helix.
+    stir.radiusCurve = {{{0, 0.8f}, {0.06f, 0.55f}, {0.2f, 0.62f}, {0.45f, 0.45f}, {AtThroat, 0}}};
+    stir.repeat = 2;
+    stir.positionOffset = {0, -0.3f, 0};
+    stir.length = ThroatDepth / AtThroat;
+    stir.offset = Repeat(0.99f + heading / 360, 1);
 }
 
 SceneObject& AddVortex(SceneObject& basin) {
@@ -150,8 +168,7 @@ SceneObject& AddVortex(SceneObject& basin) {
 
     AddFunnelFloor(vortex);
     AddStir(vortex);
-    // High enough for the biggest balls, which could lodge in the throat.
-    AddClaimTrigger(vortex, {0, -ThroatDepth - 2.5f, 0}, {2 * Radius, 6, 2 * Radius});
+    AddClaim(vortex, StirSeconds);
     return vortex;
 }
 
@@ -202,22 +219,11 @@ SceneObject& AddLavaPool(SceneObject& basin) {
         return rocks.Build();
     }));
     AddMotes(pool, {0, -LavaDepth, 0}, 1.3f * Radius, {Paints::Yellow, Paints::Orange});
-    constexpr float Depth = 6, Sunk = 0.3f;
-    AddClaimTrigger(pool, {0, -LavaDepth - Sunk - Depth / 2, 0}, {2 * Radius, Depth, 2 * Radius});
+    AddClaim(pool, PlungeSeconds);
     return pool;
 }
 
 }  // namespace
-
-void AddClaimTrigger(SceneObject& parent, Vec3 center, Vec3 size) {
-    BoxCollider& trigger = AddTriggerBox(parent, "Claim", center, size);
-    auto& claim = trigger.object.Add<MoneyClaimTrigger>();
-    claim.priceDuration = 0;
-    claim.removeDuration = 0.15f;
-    // Without its collider a ball cannot bob out and in again, nor stand in the others' way. The pool
-    // restores it.
-    OnBallEnter(claim, trigger, [](Ball& ball) { ball.BaseCollider().SetEnabled(false); });
-}
 
 void AddBasin(Finish& finish) {
     SceneObject& basin = finish.object.AddChild("Basin", {0, 0, FinishLength + BeyondLip()});

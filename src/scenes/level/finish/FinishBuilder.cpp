@@ -3,7 +3,7 @@
 #include "engine/render/Cached.h"
 #include "engine/render/MeshRenderer.h"
 #include "run/finish/Finish.h"
-#include "run/triggers/BallTrigger.h"
+#include "run/triggers/SingleClaimTrigger.h"
 #include "scenes/SharedAssets.h"
 #include "scenes/level/RoadBuilder.h"
 #include "scenes/level/Volumes.h"
@@ -79,16 +79,19 @@ std::shared_ptr<Mesh> LaneMesh() {
 }
 
 /// Across the lane, with its near face at `z`. No ball is fast or high enough to miss it.
-BoxCollider& AddGate(SceneObject& finish, std::string name, float z) {
-    constexpr float Depth = 2;
-    return AddTriggerBox(finish, std::move(name), {0, 6, z + Depth / 2}, {2 * FinishWidth, 16, Depth});
+BoxCollider& AddGate(SceneObject& finish, std::string name, float z, float depth = 2) {
+    return AddTriggerBox(finish, std::move(name), {0, 6, z + depth / 2}, {2 * FinishWidth, 16, depth});
 }
 
 /// When a wall holds, it throws the balls back, and a claim runs up the lane to pay for them one by one.
 void AddConsolation(Finish& finish, const std::vector<Ref<ChainStrain>>& strains) {
-    constexpr float SweepSpeed = 14;
+    // Any slower, and the balls would be at rest long enough to end the run before all were paid for.
+    constexpr float SweepSeconds = 0.55f;
     SceneObject& sweep = finish.object.AddChild("Consolation");
-    AddClaimTrigger(sweep, {0, 1, -0.5f}, {FinishWidth, 6, 1});
+    auto& claim =
+        AddTriggerBox(sweep, "Claim", {0, 1, -0.5f}, {FinishWidth, 6, 1}).object.Add<SingleClaimTrigger>();
+    claim.priceDuration = 0;
+    claim.removeDuration = 0.15f;
     sweep.SetActive(false);
 
     finish.onStopped.Add(sweep, [&sweep, strains] {
@@ -100,7 +103,7 @@ void AddConsolation(Finish& finish, const std::vector<Ref<ChainStrain>>& strains
         const float reach = (*holding)->transform.LocalPosition().z + ChainStrain::MaxStretch + 1;
         sweep.transform.SetLocalPosition({0, 0, reach});
         sweep.SetActive(true);
-        Tweens::Scale(sweep, sweep.transform, {1, 1, reach}, reach / SweepSpeed).SetEase(Ease::Linear);
+        Tweens::Scale(sweep, sweep.transform, {1, 1, reach}, SweepSeconds).SetEase(Ease::InQuad);
     });
 }
 
@@ -138,7 +141,7 @@ void BuildFinish(SceneObject& levelRoot, const LevelPlan& level) {
     finish.onTriggerFinish = Shared().onTriggerFinish;
     finish.onFinishEnded = Shared().onFinishEnded;
     finish.forceDirection = root.transform;
-    finish.showCollider = AddGate(root, "Show", 2 - FinishRunUp);
+    finish.showCollider = AddGate(root, "Show", -FinishRunUp, FinishRunUp + 1);
     finish.enterCollider = AddGate(root, "Enter", 0);
     finish.exitCollider = AddGate(root, "Exit", FinishLength - 0.5f);
     AddGate(root, "Hole", FinishLength).object.Add<HoleTrigger>();
