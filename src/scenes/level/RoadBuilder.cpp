@@ -36,17 +36,16 @@ void ForEachLeg(const RoadLayout& road, RoadPart part, RoadSpan span, Visit visi
 class DeckMesh {
 public:
     void Add(const RoadLayout& road, RoadSpan span) {
-        constexpr float UnderRail = RailWidth / 2;
         const std::size_t first = vertices.size();
         for (const float distance : road.Stations(span, MeshStep)) {
-            const auto index = static_cast<std::uint32_t>(vertices.size());
-            if (index > first)
-                indices.insert(indices.end(), {index - 2, index, index + 1, index - 2, index + 1, index - 1});
+            if (vertices.size() > first)
+                JoinToNextRow();
             // Taken just inside the span, as a cliff may begin at its end.
             const Vec3 normal = road.RotationAt(Lerp(distance, span.Middle(), 0.1f)) * Vec3::Up;
-            for (const float side : Sides) {
-                const float offset = side * (road.WidthAt(distance) / 2 + UnderRail);
-                vertices.push_back({road.PointAt({distance, offset}), normal, {offset, distance}});
+            for (const auto& [side, outward, shade] : Columns) {
+                const float offset = side * (road.WidthAt(distance) / 2 + outward);
+                vertices.push_back(
+                    {road.PointAt({distance, offset}), normal, {offset, distance}, Pixel::From(shade)});
             }
         }
     }
@@ -57,6 +56,25 @@ public:
     }
 
 private:
+    struct Column {
+        float side, outward;
+        Color shade;
+    };
+
+    /// It reaches under the rails and darkens toward them: more on the left, where the sun is.
+    static constexpr Color RailShade = Color::Hex(0x9490BC);
+    static constexpr Column Columns[]{{-1, RailWidth / 2, RailShade},
+                                      {-1, -0.75f, Color::White},
+                                      {1, -0.35f, Color::White},
+                                      {1, RailWidth / 2, RailShade}};
+
+    void JoinToNextRow() {
+        const auto next = static_cast<std::uint32_t>(vertices.size());
+        constexpr std::uint32_t Row = std::size(Columns);
+        for (std::uint32_t near = next - Row; near + 1 < next; ++near)
+            indices.insert(indices.end(), {near, near + Row, near + Row + 1, near, near + Row + 1, near + 1});
+    }
+
     std::vector<Vertex> vertices;
     std::vector<std::uint32_t> indices;
 };

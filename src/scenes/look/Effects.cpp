@@ -99,7 +99,7 @@ Template UpBurst(const std::string& name, Color color, Color accent) {
 /// An arrow that bobs over a waiting ball.
 void BuildIndicator(SceneObject& root) {
     const auto mesh = Cached([] {
-        return Arrow({.turn = {35, 0, 180}, .scale = Vec3::All(0.9f), .color = Paints::Green}).Build();
+        return Arrow({.turn = {45, 0, 180}, .color = Color::Hex(0x5BE83E)}).Build();
     });
     SceneObject& arrow = root.AddChild("Arrow");
     arrow.Add<MeshRenderer>(mesh);

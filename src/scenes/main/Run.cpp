@@ -120,7 +120,10 @@ Follower& AddRig(const SharedAssets& shared, Transform& pullPoint) {
 
 void AddCamera(const SharedAssets& shared) {
     SceneObject& mount = SceneObject::Create("CameraMount");
-    mount.AddChild("Camera").Add<Camera>().farClip = HazeEnd;
+    // The mount looks straight at the ball. Tilted up from that, the camera shows more of what lies ahead.
+    auto& camera = mount.AddChild("Camera", {}, Quat::Euler({-4, 0, 0})).Add<Camera>();
+    camera.fieldOfView = 66;
+    camera.farClip = HazeEnd;
 
     auto& movement = mount.Add<CameraMovement>();
     movement.configs = shared.gameConfigs;

@@ -66,7 +66,7 @@ Transform& AddLook(SceneObject& object, const BallLook& look) {
         return look.addVehicle(object, look.name, look.paint);
     object.Add<SphereRenderer>(Cached(look.name, [&look] {
         const auto paint = [&look] { return Image::PaintSphere(PatternHeight, look.pattern); };
-        return Material::Make({.texture = std::make_shared<Texture>(paint, Wrap::Repeat), .gloss = 0.7f});
+        return Material::Make({.texture = std::make_shared<Texture>(paint, Wrap::Repeat), .gloss = 1});
     }));
     return object.transform;
 }

@@ -21,10 +21,10 @@ vec3 Light(float facing) {
     return mix(vec3(1.0), mix(vec3(0.62, 0.6, 0.78), vec3(1.03, 1.02, 1.0), smoothstep(-0.6, 1.0, facing)), litness);
 }
 
-// A small bright spot within a wide sheen.
-vec3 Highlight(vec3 surface, float alignment) {
-    float sheen = max(0.0, alignment * 5.0 - 4.0);
-    return (1.0 - surface) * gloss * (0.25 * sheen * sheen + 0.75 * clamp(alignment * 55.0 - 53.4, 0.0, 1.0));
+// A small bright spot where the sun is mirrored, and a sheen on what faces it squarely, which even a rail has.
+vec3 Highlight(vec3 surface, float mirroring, float facing) {
+    float sheen = max(0.0, facing * 8.0 - 7.0);
+    return (1.0 - surface) * gloss * max(0.55 * sheen * sheen, clamp(mirroring * 60.0 - 58.4, 0.0, 1.0));
 }
 
 float Clarity(vec3 point) {
@@ -88,7 +88,8 @@ void main() {
 #endif
     vec3 shine = glow.rgb;
 #if GLOSSY
-    shine += Highlight(surface.rgb, dot(normalize(outward), halfway));
+    vec3 n = normalize(outward);
+    shine += Highlight(surface.rgb, dot(n, halfway), dot(n, toLight));
 #endif
 #if SOLID
     result = vec4(mix(SkyAt(gl_FragCoord.y), surface.rgb + shine, shade.a), 1.0);
@@ -171,11 +172,12 @@ void main() {
     float depth = centerDepth + dot(n, depthAxes);
     gl_FragDepth = 0.5 + 0.5 * (clipZ.x * depth + clipZ.y) / (clipW.x * depth + clipW.y);
 
-    vec3 surface = shade.rgb * Light(dot(n, lightAxes));
+    float facing = dot(n, lightAxes);
+    vec3 surface = shade.rgb * Light(facing);
 #if TEXTURED
     surface *= textureLod(picture, SkinCoordinates(mat3(skinX, skinY, skinZ) * n), shape.w).rgb;
 #endif
-    surface += glow.rgb + Highlight(surface, dot(n, halfwayAxes));
+    surface += glow.rgb + Highlight(surface, dot(n, halfwayAxes), facing);
     result = vec4(mix(SkyAt(gl_FragCoord.y), surface, shade.a), inside);
 })";
 
