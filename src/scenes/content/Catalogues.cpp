@@ -1,6 +1,7 @@
 #include "scenes/content/Catalogues.h"
 
 #include "scenes/content/ReadSprite.h"
+#include "scenes/main/UiCamera.h"
 #include "scenes/models/CostumeModels.h"
 #include "scenes/models/SkinModels.h"
 
@@ -35,7 +36,8 @@ void ReadSkin(const Json& entry, SkinValue& skin) {
     entry.Require(!skin.ballPrefabs.empty(), "ballPrefabs", "must name at least one ball");
 
     skin.previewBallIndexes = entry["previewBallIndexes"].AsList<int>();
-    entry.Require(!skin.previewBallIndexes.empty(), "previewBallIndexes", "must name at least one ball");
+    entry.Require(skin.previewBallIndexes.size() == PreviewPointCount, "previewBallIndexes",
+                  Format("must name {} balls", PreviewPointCount));
     for (const int index : skin.previewBallIndexes)
         entry.Require(index >= 0 && index < std::ssize(skin.ballPrefabs), "previewBallIndexes",
                       "must be places in ballPrefabs, counted from 0");

@@ -107,7 +107,7 @@ void AddPreviews(SceneObject& studio, UICameraRenderer& renderer) {
         float size;
     };
     // The first is low enough to leave room for a hat.
-    constexpr Place Places[] = {
+    constexpr Place Places[PreviewPointCount] = {
         {{0, -0.36f, -0.7f}, 1.02f}, {{0.66f, 0.27f, 0.7f}, 0.9f}, {{-0.45f, 0.55f, 1}, 0.72f}};
 
     UIShopPreview& preview = studio.Add<UIShopPreview>();

@@ -10,6 +10,8 @@ class Texture;
 
 namespace Cascade {
 
+inline constexpr std::size_t PreviewPointCount = 3;  ///< How many balls a skin's preview shows.
+
 /// Adds `UICameraRenderer` and `UIShopPreview`, with their camera and all that it can show.
 void AddUiCamera();
 

@@ -121,16 +121,15 @@ TEST_F(ShopTest, AnOfferWaitsForAVideoToBeReady) {
 
 TEST_F(ShopTest, APressDuringASlideNeitherClaimsNorSelectsALockedSkin) {
     OpenWithAnOffer();
-    Browse("shop.next");
     for (const ShopButtonState leaving : {Ads, Select}) {
         if (leaving == Select)
             Skins().At(1).Purchase();
-        // Opening restarts the poll, which must not be what refreshes the button.
+        // Timed so that the two presses fall just after a poll, which would also refresh the button.
         Close();
         game->Press("hud.shop");
         game->Wait(0.52f);
         game->Press("shop.next");
-        game->Wait(0.47f);
+        game->Wait(0.55f);
         ASSERT_EQ(State(), leaving);
 
         game->Press("shop.next");
