@@ -11,10 +11,10 @@ void AddInputHintScreen(UIEventHandler& flow) {
     constexpr float Sweep = 150, SweepSeconds = 2.2f;
 
     SceneObject& sheet = Kit::Sheet("InputHint", Kit::Tier::Prompts);
-    SceneObject& hint = Kit::Group(Kit::UsableArea(sheet), "Hint", At(Anchor::Bottom, {0, 480}, {900, 240}));
+    SceneObject& hint = Kit::Group(Kit::UsableArea(sheet), "Hint", At(Anchor::Bottom, {0, 500}, {900, 240}));
     hint.SetActive(false);
     Kit::PopIn(hint);
-    Kit::Text(hint, "左右拖动瞄准，松手发射", 50, Row(Anchor::Bottom, 30, 76));
+    Kit::Text(hint, "左右拖动瞄准，松手发射", 54, Row(Anchor::Bottom, 30, 76));
     Kit::Icon(hint, "arrow_swipe", At(Anchor::Top, {0, -30}, {448, 140}));
 
     UiImage& hand = Kit::Icon(hint, "hand", At(Anchor::Top, {0, -90}, {150, 150}));

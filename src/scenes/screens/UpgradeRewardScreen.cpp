@@ -8,17 +8,18 @@ namespace Cascade {
 namespace {
 
 void AddPrize(UiImage& card, UpgradeRewardPanel& panel) {
-    constexpr Layout Picture = Centered({0, 50}, {300, 300});
+    constexpr Layout Picture = Centered({0, 50}, {330, 330});
 
-    UiImage& stage = Kit::Plate(card, Palette::Night, Inset({50, 50, 120, 260}), 44);
-    Kit::Icon(stage, "glow", Centered({0, 50}, {520, 520})).color = Palette::Gold.WithAlpha(0.55f);
-    Kit::Rays(stage, Centered({0, 30}, {540, 540}), Palette::Gold.WithAlpha(0.6f));
+    UiImage& stage = Kit::Plate(card, Palette::Purple.edge, Inset({50, 50, 120, 260}), 44);
+    stage.rect.clipsChildren = true;
+    Kit::Icon(stage, "glow", Centered({0, 50}, {520, 520})).color = Color::White.WithAlpha(0.7f);
+    Kit::Rays(stage, Centered({0, 50}, {960, 960}));
 
     SceneObject& prize = Kit::Group(stage, "Prize", Picture);
     Kit::Pulse(prize);
     panel.cloneIcon = Kit::Icon(prize, "ball_count", {}).object;
     panel.incomeIcon = Kit::Icon(prize, "income", {}).object;
-    panel.informationText = Kit::Text(stage, "", 60, Row(Anchor::Bottom, 86, 120, 30));
+    panel.informationText = Kit::Text(stage, "", 66, Row(Anchor::Bottom, 86, 120, 30));
 }
 
 }  // namespace
@@ -34,18 +35,18 @@ void AddUpgradeRewardScreen(UIEventHandler& flow) {
     flow.onWon.Add(panel, &UpgradeRewardPanel::OnLevelWon);
 
     Kit::Backdrop(popup);
-    UiImage& card = Kit::Card(Kit::UsableArea(popup), Centered({0, 0}, {860, 1000}));
+    UiImage& card = Kit::Card(Kit::UsableArea(popup), Centered({0, 0}, {900, 1000}));
     Kit::PopIn(card);
     AddPrize(card, panel);
-    panel.titleText = Kit::Title(card, "", Palette::Purple);
+    panel.titleText = Kit::Title(card, "", Palette::Purple, At(Anchor::Top, {0, 0}, {580, 150}));
 
-    const Kit::VideoButtonParts claim =
-        Kit::VideoButton(card, "upgradeReward.claim", "免费领取", At(Anchor::Bottom, {0, 130}, Kit::ButtonSize));
+    const Kit::VideoButtonParts claim = Kit::VideoButton(card, "upgradeReward.claim", "免费领取",
+                                                         At(Anchor::Bottom, {0, 130}, Kit::ButtonSize));
     claim.button.onClick.Add(panel, &UpgradeRewardPanel::ClaimButtonClicked);
     panel.adIcon = claim.adIcon;
     panel.loadingIcon = claim.loadingIcon;
 
-    Button& close = Kit::QuietButton(card, "upgradeReward.close", "不用了", At(Anchor::Bottom, {0, -110}, {400, 120}));
+    Button& close = Kit::CloseButton(card, "upgradeReward.close");
     close.onClick.Add(panel, &UpgradeRewardPanel::Hide);
     panel.closeButton = close.object;
 }

@@ -13,8 +13,8 @@
 namespace Cascade {
 namespace {
 
-constexpr float ButtonHeight = 300;
-constexpr float RowY = 30 + ButtonHeight / 2;  ///< Above the banner.
+constexpr float ButtonHeight = 320;
+constexpr float RowY = 24 + ButtonHeight / 2;  ///< Above the banner.
 
 struct ButtonLook {
     const char* name;
@@ -41,13 +41,15 @@ void AddPriceTag(UiImage& face, UpgradeButton& button) {
 
 /// The button is grey for as long as its lock shows.
 void AddLock(const Kit::ButtonParts& parts, Palette::Tone tone, UpgradeButton& button) {
-    constexpr Layout Badge = At(Anchor::TopRight, {-22, -10}, {84, 84});
+    constexpr Layout Badge = At(Anchor::TopRight, {-18, -4}, {80, 80});
 
     button.unLockIcon = Kit::Icon(parts.face, "arrow_up", Badge).object;
     button.lockIcon = Kit::Icon(parts.face, "lock", Badge).object;
     button.lockIcon->SetActive(false);
-    button.lockIcon->Add<OnEnableRaiser>().onHappened.Add(parts.face, [parts] { parts.SetTone(Palette::Grey); });
-    button.lockIcon->Add<OnDisableRaiser>().onHappened.Add(parts.face, [parts, tone] { parts.SetTone(tone); });
+    button.lockIcon->Add<OnEnableRaiser>().onHappened.Add(parts.face,
+                                                          [parts] { parts.SetTone(Palette::Grey); });
+    button.lockIcon->Add<OnDisableRaiser>().onHappened.Add(parts.face,
+                                                           [parts, tone] { parts.SetTone(tone); });
 }
 
 UpgradeButton& AddButton(SceneObject& row, const ButtonLook& look, float x, float width) {
@@ -57,8 +59,8 @@ UpgradeButton& AddButton(SceneObject& row, const ButtonLook& look, float x, floa
     parts.button.onClick.Add(button, &UpgradeButton::OnClick);
 
     Kit::Text(parts.face, look.title, 48, Row(Anchor::Top, -44, 68, 44));
-    SceneObject& middle = Kit::Group(parts.face, "Level", Centered({0, -6}, {290, 110}));
-    Kit::Icon(middle, look.icon, At(Anchor::Left, {58, 0}, {108, 108}));
+    SceneObject& middle = Kit::Group(parts.face, "Level", Centered({0, 4}, {290, 110}));
+    Kit::Icon(middle, look.icon, At(Anchor::Left, {60, 0}, {112, 112}));
     button.levelText = Kit::Text(middle, "", 60, Inset({.left = 120}));
     AddPriceTag(parts.face, button);
     AddLock(parts, look.tone, button);
@@ -70,7 +72,8 @@ SceneObject& AddHand(SceneObject& row, const UpgradeButton& button) {
     constexpr float Travel = 26, TapsPerSecond = 1.4f;
 
     const float x = UiRect::Of(button.object).layout.position.x;
-    SceneObject& pointer = Kit::Group(row, "Hand", At(Anchor::Bottom, {x, RowY + ButtonHeight / 2 + 130}, {320, 220}));
+    SceneObject& pointer =
+        Kit::Group(row, "Hand", At(Anchor::Bottom, {x, RowY + ButtonHeight / 2 + 130}, {320, 220}));
     pointer.SetActive(false);
     Kit::Text(pointer, "点击升级", 68, Row(Anchor::Top, 84, 100)).color = Palette::Gold;
 
