@@ -14,6 +14,7 @@
 #include "progression/hud/UIHandler.h"
 #include "progression/upgrades/UpgradePanel.h"
 #include "run/aiming/IndicatorHandler.h"
+#include "run/camera/Follower.h"
 #include "run/finish/Finish.h"
 
 #include <limits>
@@ -141,6 +142,7 @@ void CreativeManager::UseDefault() {
     FillControls();
     isShow = true;
     UpdateScrollbarValues();
+    ApplyOffsetFields();
     ApplyChainFields();
 }
 
@@ -190,9 +192,15 @@ bool CreativeManager::ApplyOffsetFields() {
         return false;
     SetCameraRotationOffset(*rotation);
 
-    configs->SetCameraPositionOffset(*position);
-    configs->SetCameraRotationOffset(*rotation);
+    UseOffsets(*position, *rotation);
     return true;
+}
+
+void CreativeManager::UseOffsets(Vec3 position, Vec3 rotation) {
+    configs->SetCameraPositionOffset(position);
+    configs->SetCameraRotationOffset(rotation);
+    // The rig reads them only while it follows a ball, and the operator works before the first throw.
+    Find<Follower>()->UpdateCameraOffsets();
 }
 
 bool CreativeManager::ApplyChainFields() {
@@ -224,8 +232,7 @@ void CreativeManager::UseDefaultCamera() {
     configs->SetCameraDistance(DefaultCameraDistance);
     configs->SetCameraHeight(DefaultCameraHeight);
     configs->SetCameraCenterLerp(DefaultCenterLerp);
-    configs->SetCameraPositionOffset(Vec3::Zero);
-    configs->SetCameraRotationOffset(Vec3::Zero);
+    UseOffsets(Vec3::Zero, Vec3::Zero);
 }
 
 void CreativeManager::UpdateValues() {

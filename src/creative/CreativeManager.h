@@ -99,6 +99,7 @@ private:
     void OnLevelLoaded();
     void StoreDefaults();
     void UseDefaultCamera();
+    void UseOffsets(Vec3 position, Vec3 rotation);
     void FillControls();
     /// False when a field was refused.
     bool ApplyOffsetFields();

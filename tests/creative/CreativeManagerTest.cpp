@@ -1,3 +1,4 @@
+#include "engine/render/Camera.h"
 #include "engine/render/Sky.h"
 #include "engine/storage/Settings.h"
 #include "engine/ui/ColorPicker.h"
@@ -62,6 +63,16 @@ TEST_F(CreativeManagerTest, TheDefaultCameraIsOnlyLentAndGivesTheOperatorsBack) 
     Use("DefaultCameraButton");
     EXPECT_EQ(Configs().CameraDistance(), 30);
     EXPECT_EQ(Configs().CameraPositionOffset(), Vec3::Up * 3);
+}
+
+TEST_F(CreativeManagerTest, AnOffsetMovesTheCameraBeforeTheFirstThrow) {
+    LaunchToLevel();
+    Open(OffsetPage);
+
+    Type("positionXInput", "4");
+    game->Wait(2);
+
+    EXPECT_NEAR(Camera::Main()->transform.Position().x, 4, 0.05f);
 }
 
 TEST_F(CreativeManagerTest, ABadRotationKeepsTheNewPositionStoredButOutOfTheGame) {
@@ -156,6 +167,7 @@ TEST_F(CreativeManagerTest, AHiddenHudAndAimLineStayHiddenOnTheNextLevelAndThePa
     UseAndReload("RestartLevel");
 
     EXPECT_FALSE(Shows("关卡"));
+    EXPECT_FALSE(Shows("广告"));
     EXPECT_THAT(game->Controls(), Each(Not(StartsWith("hud."))));
     EXPECT_FALSE(Find<IndicatorHandler>()->lineBase->IsActive());
     EXPECT_TRUE(game->CanPress("creative.Show"));

@@ -100,19 +100,21 @@ Button& AddShopButton(Kit::Parent area, UIHandler& hud) {
     return shop.button;
 }
 
+/// The count takes the shop button's place, where it does not hide the road ahead.
 void AddCombo(Kit::Parent area) {
-    SceneObject& root = Kit::Group(area, "Combo", At(Anchor::Top, {0, -330}, {560, 220}));
-    SceneObject& content = Kit::Group(root, "Content");
+    SceneObject& root = Kit::Group(area, "Combo");
+    SceneObject& content = Kit::Group(root, "Content", At(Anchor::TopRight, {-150, -380}, {230, 200}));
+    content.transform.SetLocalRotation(Quat::Euler({0, 0, -6}));
     Kit::Text(content, "连击", 50, Row(Anchor::Bottom, 25, 50));
     content.SetActive(false);
-    Label& message = Kit::Text(root, "", 124, Centered({0, -20}, {620, 140}));
+    Label& message = Kit::Text(root, "", 124, At(Anchor::Top, {0, -330}, {640, 140}));
     message.object.SetActive(false);
 
     ComboCounter& combo = root.Add<ComboCounter>();
     combo.configs = Shared().gameConfigs;
     combo.content = content;
     combo.canvasGroup = content.Add<CanvasGroup>();
-    combo.countText = Kit::Text(content, "", 150, Row(Anchor::Top, -80, 160));
+    combo.countText = Kit::Text(content, "", 140, Row(Anchor::Top, -70, 140));
     combo.messageText = message;
     combo.messageRoot = message.object;
     combo.onBallSpawned = Shared().onBallSpawned;
@@ -138,9 +140,9 @@ CoinFly& AddWallet(UIHandler& hud) {
 FloatingTexts& AddFloatingTexts() {
     UIHudSpawner& spawner = Kit::Sheet("FloatingTexts", Kit::Tier::FloatingTexts).Add<UIHudSpawner>();
     spawner.textPrefab = {"FloatingText", [](SceneObject& text) {
-                              text.Add<UiRect>(Centered({}, {260, 60}));
-                              text.Add<Label>().format.size = 52;
-                              text.Add<Outline>(Palette::Ink, 5);
+                              text.Add<UiRect>(Centered({}, {280, 70}));
+                              text.Add<Label>().format.size = 62;
+                              text.Add<Outline>(Palette::Ink, 4.5f);
                               Kit::PopIn(text);
                           }};
     return spawner;

@@ -2,6 +2,7 @@
 
 #include "creative/CreativeManager.h"
 #include "engine/core/World.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/ColorPicker.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/ScrollBar.h"
@@ -9,6 +10,7 @@
 #include "scenes/SharedAssets.h"
 #include "scenes/kit/Kit.h"
 #include "scenes/look/Look.h"
+#include "services/ads/BannerBackground.h"
 
 namespace Cascade {
 namespace {
@@ -300,6 +302,9 @@ void AddOperatorScreen(SceneObject& hudSheet) {
     };
     manager.onPanelShow.Add(panel, [setOpen] { setOpen(true); });
     manager.onPanelHide.Add(panel, [setOpen] { setOpen(false); });
+    manager.onPanelHide.Add(manager, [] {
+        Find<BannerBackground>()->object.Get<Canvas>().SetEnabled(CreativeSettings::IsShowUIElements());
+    });
 }
 
 }  // namespace Cascade
