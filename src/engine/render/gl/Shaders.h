@@ -161,7 +161,7 @@ vec2 SkinCoordinates(vec3 n) {
 
 void main() {
     float reach = dot(corner, corner);
-    float inside = min(0.5 + 0.5 * (1.0 - reach) * shape.z, 1.0);
+    float inside = min(0.4 + 0.4 * (1.0 - reach) * shape.z, 1.0);
     if (inside <= 0.0)
         discard;
 
@@ -173,7 +173,9 @@ void main() {
     gl_FragDepth = 0.5 + 0.5 * (clipZ.x * depth + clipZ.y) / (clipW.x * depth + clipW.y);
 
     float facing = dot(n, lightAxes);
-    vec3 surface = shade.rgb * Light(facing);
+    // A darker rim keeps even a white ball round against a pale road.
+    float rim = litness * max(0.0, 1.0 - 1.7 * bulge);
+    vec3 surface = shade.rgb * Light(facing) * (1.0 - rim * vec3(0.34, 0.36, 0.22));
 #if TEXTURED
     surface *= textureLod(picture, SkinCoordinates(mat3(skinX, skinY, skinZ) * n), shape.w).rgb;
 #endif
