@@ -8,6 +8,8 @@ void SetUpCollisions() {
     const Layer debris = Layer::Named(Debris);
     Physics().SetLayersMeet(debris, Layer::Named(Balls), false);
     Physics().SetLayersMeet(debris, debris, false);
+    for (const Layer other : {Layer{}, Layer::Named(Wall), debris, Layer::Named(Skittle)})
+        Physics().SetLayersMeet(Layer::Named(Skittle), other, false);
 }
 
 void MakeWall(Collider& collider) {

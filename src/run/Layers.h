@@ -15,6 +15,8 @@ inline constexpr std::string_view Balls = "Ball";
 inline constexpr std::string_view Wall = "Wall";
 /// Ragdolls, broken chains and shards: they meet floors and walls, but neither balls nor each other.
 inline constexpr std::string_view Debris = "Stickman";
+/// A light body that only balls can knock: it passes through walls, floors and debris.
+inline constexpr std::string_view Skittle = "Skittle";
 
 /// Low enough for a ball to follow through the one that it hits, and to land without much of a hop.
 inline constexpr float BallBounce = 0.5f;

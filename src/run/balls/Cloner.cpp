@@ -34,11 +34,12 @@ void Cloner::OnCollisionBall(Vec3 point) {
 
 void Cloner::SpawnBalls(Vec3 point) {
     const int count = upgradeConfigs->Count().GetValue();
-    Burst(*this, count, configs->BallSpawnInterval(), [this, point](int) -> Ball& {
+    Burst(*this, count, configs->BallSpawnInterval(), [this, point](int index) -> Ball& {
         const Vec3 position = targetBall->transform.Position().WithY(targetBall->GetDownPosition());
         Ball& ball =
             *BallPooling::Instance->Instantiate(targetBall->PrefabName(), position, Random().Rotation());
-        ball.Body().AddExplosion(upgradeConfigs->GetClonePowerValue(), point, explosionRadius,
+        const Vec3 center = position + BurstSwing(index) * (point - position);
+        ball.Body().AddExplosion(upgradeConfigs->GetClonePowerValue(), center, explosionRadius,
                                  upwardsModifier, forceMode);
         return ball;
     });

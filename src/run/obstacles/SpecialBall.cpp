@@ -37,22 +37,24 @@ void SpecialBall::ChangeSkin() {
 
 void SpecialBall::SpawnBalls(Ball& targetBall) {
     StopPatrol();
+    object.Get<Collider>().SetEnabled(false);  // The new balls start inside it.
     onCloneRaised->Raise();
     const int count = 2 * upgradeConfigs->Count().GetValue();
     Burst(*this, count, configs->BallSpawnInterval(),
           [this, count, target = Ref<Ball>(targetBall)](int i) -> Ball& {
               if (i + 1 == count)
                   object.SetActive(false);
-              return Launch(*target);
+              return Launch(*target, BurstSwing(i));
           });
 }
 
-Ball& SpecialBall::Launch(const Ball& targetBall) const {
+Ball& SpecialBall::Launch(const Ball& targetBall, Quat swing) const {
     const std::vector<Template>& prefabs = ballContainer->LevelSkin().BallPrefabs();
     const Template& prefab = prefabs[Random().Below(static_cast<int>(prefabs.size()))];
     const Vec3 position = transform.Position().WithY(targetBall.GetDownPosition());
     Ball& ball = *BallPooling::Instance->Instantiate(prefab.Name(), position, Random().Rotation());
-    ball.Body().AddForce(ballContainer->GetDirection(targetBall) * upgradeConfigs->GetClonePowerValue(),
+    ball.Body().AddForce(swing * ballContainer->GetDirection(targetBall) *
+                             upgradeConfigs->GetClonePowerValue(),
                          ForceMode::Impulse);
     return ball;
 }

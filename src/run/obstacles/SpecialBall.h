@@ -26,7 +26,7 @@ private:
 
     void ChangeSkin();
     void SpawnBalls(Ball& targetBall);
-    Ball& Launch(const Ball& targetBall) const;
+    Ball& Launch(const Ball& targetBall, Quat swing) const;
 
     bool isUsed = false;
 };

@@ -9,9 +9,9 @@ namespace Cascade {
 
 namespace {
 
-/// With the container's braking, this stops a throw after about 45 units and 4 seconds. Levels are laid out
+/// With the container's braking, this stops a throw after about 50 units and 5 seconds. Levels are laid out
 /// for that reach.
-constexpr float Drag = 0.5f;
+constexpr float Drag = 0.45f;
 
 template <class Kind>
 Kind& AddBallOfKind(SceneObject& root) {

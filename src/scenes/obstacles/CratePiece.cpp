@@ -64,16 +64,19 @@ RigidBody& AddPiece(SceneObject& crate, const Board& board) {
     piece.transform.SetLocalScale(board.size);
     piece.Add<MeshRenderer>(Cached([] { return MeshBuilder().Box(Vec3::One).Build(); })).tint = board.color;
     piece.Add<BoxCollider>().bounce = 0.3f;
-    return piece.Add<RigidBody>();
+    auto& body = piece.Add<RigidBody>();
+    // An explosion gives no spin, so each piece brings its own: end over end, away from the middle.
+    body.SetAngularVelocity(Cross(Vec3::Up, board.at) * 10 + Vec3::Up * (12 * board.at.y));
+    return body;
 }
 
 void AddCrate(SceneObject& crate) {
     auto& obstacle = crate.Add<FractureObstacle>();
     obstacle.cameraFeedback = Shared().cameraFeedback;
     obstacle.hapticFeedback = Shared().hapticFeedback;
-    obstacle.explosionForce = 9;
-    obstacle.explosionRadius = 5;
-    obstacle.upwardsModifier = 0.8f;
+    obstacle.explosionForce = 10;
+    obstacle.explosionRadius = 6;
+    obstacle.upwardsModifier = 1.6f;
     obstacle.forceMode = ForceMode::Impulse;
     obstacle.renderer = crate.Add<MeshRenderer>(Cached([] { return WholeMesh(); }));
 

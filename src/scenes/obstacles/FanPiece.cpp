@@ -20,7 +20,7 @@ constexpr float HousingDepth = 1;
 constexpr float WindWidth = 3.5f;
 /// Wind that reached a rail would rattle a ball against it for ever, and the run would never come to rest.
 constexpr float RailClearance = 1.5f;
-constexpr float LeanBack = -20;  ///< Degrees. It shows its blades to a camera that looks down on it.
+constexpr float LeanBack = -32;  ///< Degrees. It shows its blades to a camera that looks down on it.
 
 std::shared_ptr<Mesh> StandMesh() {
     return MeshBuilder()
@@ -50,14 +50,15 @@ std::shared_ptr<Mesh> BladesMesh() {
     return blades.Build();
 }
 
-/// Staggered white streaks that run along v.
+/// Staggered white streaks that run along v, on a blue that shows on a pale road.
 Color PaintGusts(Vec2 uv) {
     constexpr int Lanes = 5;
     const float lane = std::floor(uv.x * Lanes);
     const float along = Repeat(uv.y + lane * 0.382f, 1);
     const float across = std::abs(Repeat(uv.x * Lanes, 1) - 0.5f);
     const float streak = SmoothStep(0.2f, 0.85f, along) * SmoothStep(0.95f, 0.85f, along);
-    return White.WithAlpha(0.2f + 0.8f * streak * SmoothStep(0.16f, 0.08f, across));
+    const float strength = streak * SmoothStep(0.26f, 0.14f, across);
+    return Lerp(Color::Hex(0x35B6FF, 0.5f), White, strength);
 }
 
 void AddWind(SceneObject& root, float reach) {
@@ -79,7 +80,7 @@ void AddWind(SceneObject& root, float reach) {
                                .blend = Blend::Transparent,
                                .isTwoSided = true});
     });
-    root.AddChild("Wind", {0, 0.45f, HousingDepth / 2}).Add<MeshRenderer>(mesh, material);
+    root.AddChild("Wind", {0, 0.25f, HousingDepth / 2}).Add<MeshRenderer>(mesh, material);
 }
 
 void AddMachine(SceneObject& root) {

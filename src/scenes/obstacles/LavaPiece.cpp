@@ -17,6 +17,8 @@ namespace {
 constexpr Color Crust = Color::Hex(0xD9240F), Molten = Color::Hex(0xFF7A14), WhiteHot = Color::Hex(0xFFE14D);
 constexpr Color Rock = Color::Hex(0x4A3350);
 constexpr float SurfaceHeight = 0.05f;
+/// The gap in the floor is this much larger than the pool, so that no caught ball hangs on its edge.
+constexpr float FloorMargin = 0.5f;
 
 /// A rectangle of road, and where its points lie for the piece that is built on it.
 struct Pool {
@@ -164,7 +166,7 @@ PieceBuild ReadLava(PiecePlan& plan) {
     const std::optional<Json> given = plan.entry.Find("respawn");
     const RoadSpot respawn = given ? plan.ReadSpot(*given) : RoadSpot{span.to + 2, 0};
     plan.Burn(span, respawn);
-    plan.road.Omit(span, {RoadPart::Floor});
+    plan.road.Omit(pool.Inset(-FloorMargin).span, {RoadPart::Floor});
     for (float x = 0.5f; x < width; ++x)
         plan.KeepClear({pool.At({x / width, 0}), pool.At({x / width, 1})}, 0.5f);
 
@@ -173,7 +175,7 @@ PieceBuild ReadLava(PiecePlan& plan) {
         AddSurface(root, pool, locate);
         AddBank(root, pool, locate);
         AddBubbles(root, pool, locate);
-        AddSideFloors(root, pool, road, locate);
+        AddSideFloors(root, pool.Inset(-FloorMargin), road, locate);
 
         auto& lava = root.Add<Lava>();
         lava.configs = Shared().gameConfigs;

@@ -136,6 +136,24 @@ void PoseRunning(const Figure& figure, float progress) {
     }
 }
 
+/// Balls pass through the ragdoll, and meet this instead. It is light, so that a ball bowls on through.
+void AddStandingBody(Stickman& stickman) {
+    SceneObject& standing = stickman.object.AddChild("Standing");
+    standing.SetLayer(Layer::Named(Layers::Skittle));
+    AddGroundShadow(standing, 1);
+
+    auto& body = standing.Add<RigidBody>();
+    body.mass = 0.5f;
+    body.useGravity = false;
+
+    auto& collider = standing.Add<CapsuleCollider>();
+    collider.center = {0, 0.5f, 0};
+    collider.radius = StandingRadius;
+    collider.height = 3;
+    stickman.baseCollider = collider;
+    stickman.onKnockedDown.Add(standing, [&standing] { standing.SetActive(false); });
+}
+
 }  // namespace
 
 PieceBuild ReadStickman(PiecePlan& plan) {
@@ -152,17 +170,7 @@ PieceBuild ReadStickman(PiecePlan& plan) {
         stickman.hapticFeedback = Shared().hapticFeedback;
         stickman.points = AddPatrolPoints(root, road, points);
 
-        // Balls pass through the ragdoll, so they meet this instead. It is added last to stay out of the
-        // ragdoll.
-        SceneObject& standing = root.AddChild("Standing");
-        standing.Add<RigidBody>().SetKinematic(true);
-        auto& collider = standing.Add<CapsuleCollider>();
-        collider.center = {0, 1.2f, 0};
-        collider.radius = StandingRadius;
-        collider.height = 3.4f;
-        stickman.baseCollider = collider;
-        stickman.onKnockedDown.Add(standing, [&standing] { standing.SetActive(false); });
-        AddGroundShadow(standing, 1);
+        AddStandingBody(stickman);  // Last, to stay out of the ragdoll.
     };
 }
 
