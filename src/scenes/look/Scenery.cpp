@@ -2,6 +2,7 @@
 
 #include "engine/core/World.h"
 #include "engine/render/DrawQueue.h"
+#include "engine/render/Sky.h"
 #include "scenes/look/SceneryKit.h"
 
 namespace Cascade {
@@ -67,6 +68,8 @@ void Scenery::Submit(DrawQueue& queue) const {
     if (!kit)
         return;
     for (auto [placement, isCloud, variant] : items) {
+        if (Distance(placement.origin, queue.view.eye.origin) > Sky().hazeEnd)
+            continue;
         const auto sway = static_cast<float>(std::sin(0.4 * Time::Elapsed() + placement.origin.z));
         placement.origin += isCloud ? Vec3{1.5f * sway, 0, 0} : Vec3{0, 0.3f * sway, 0};
         queue.AddMesh(isCloud ? kit->Cloud(variant) : kit->Island(variant), *material, placement);

@@ -27,7 +27,6 @@ public:
     /// From now on every level's scenery is made of this.
     static void Dress(std::shared_ptr<SceneryKit> kit);
 
-    std::span<const Item> Items() const { return items; }
     void Submit(DrawQueue& queue) const override;
 
 private:
