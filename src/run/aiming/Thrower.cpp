@@ -47,7 +47,7 @@ void Thrower::WatchWithoutThrow() {
 
 void Thrower::LetGoOfPlayerBall() {
     Ball& ball = *container->GetPlayerBall();
-    ball.Body().SetFrozen(Freeze::Height);
+    ball.Recapture();
     ball.Body().SetKinematic(false);
 }
 
