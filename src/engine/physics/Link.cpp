@@ -61,6 +61,11 @@ void Link::Refresh() {
     Actor* connected = isWanted ? joint->connectedBody->actor : nullptr;
     if (!own || !connected || (!own->IsDynamic() && !connected->IsDynamic()))
         return Detach();
+    // Bullet wakes what a moving kinematic body touches, but not what is tied to it.
+    if (own->rigid.isKinematicObject())
+        connected->rigid.activate();
+    else if (connected->rigid.isKinematicObject())
+        own->rigid.activate();
     if (constraint && &constraint->getRigidBodyA() == &own->rigid &&
         &constraint->getRigidBodyB() == &connected->rigid)
         return;

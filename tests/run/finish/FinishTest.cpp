@@ -124,10 +124,12 @@ TEST_F(FinishRun, TheStandInsShowTheSameCountsUntilABallDrawsNear) {
     EXPECT_FALSE(finish->chains[0]->object.IsActive());
     EXPECT_EQ(finish->fakeChains[0]->countText->text, "7");
 
-    AddRollingBall({EndOfOpenRoad(Road()) + 3, -3}, 0).SetType(BallType::Clone);
+    Ball& clone = AddRollingBall({EndOfOpenRoad(Road()) + 3}, 0);
+    clone.SetType(BallType::Clone);
     game->Wait(0.1f);
     EXPECT_FALSE(finish->chains[0]->object.IsActive());
 
+    clone.Remove(false);
     ThrowStraight();
     WaitUntil([&] { return finish->chains[0]->object.IsActive(); }, "the reveal");
     EXPECT_FALSE(finish->fakeChains[0]->object.IsActive());
@@ -135,17 +137,17 @@ TEST_F(FinishRun, TheStandInsShowTheSameCountsUntilABallDrawsNear) {
 }
 
 TEST_F(FinishRun, AWallCountsDownStretchesAndSnaps) {
-    Begin({1, 1, {2, 6, 10, 15, 20}});
-    ChainWall& wall = *finish->chains[0];
+    Begin({1, 1, {1, 1, 1, 2, 20}});
+    ChainWall& wall = *finish->chains[3];
     WaitUntil([&] { return wall.Count() == 1; }, "the first touch");
     game->Wait(1);
     EXPECT_EQ(wall.countText->text, "1");
     EXPECT_FLOAT_EQ(wall.colliderRoot->LocalScale().z, 1.15f);
     EXPECT_EQ(wall.renderers.back()->material->color, wall.gradient.Evaluate(0.5f));
-    EXPECT_NE(finish->chains[1]->renderers[0]->material->color, wall.gradient.Evaluate(0.5f));
+    EXPECT_NE(finish->chains[4]->renderers[0]->material->color, wall.gradient.Evaluate(0.5f));
     EXPECT_GT(wall.transform.ToLocal(wall.leftBody->Position()).z, 0.5f);
 
-    AddRollingBall({FinishEntry(Road()) - 1}, 20);
+    AddRollingBall({FinishEntry(Road()) + 20}, 25);
     WaitUntil([&] { return wall.IsBroken(); }, "the break");
     EXPECT_EQ(wall.countText->text, "0");
     wall.SetChainValues(9);

@@ -80,7 +80,8 @@ TEST_F(LevelFile, FormationsKeepTheirSpacing) {
 class JumpThenLava : public LevelFile {
 protected:
     JumpThenLava() {
-        level.pieces.push_back({file, "Jump", {30}, 0, {.carries = RoadSpan{30, 50}, .isOneWay = true}});
+        level.pieces.push_back(
+            {file, "Jump", {30}, 0, {.carries = RoadSpan{30, 50}, .isOneWay = true, .countsAsClone = true}});
         level.pieces.push_back({file, "Lava", {60}, 0, {.burns = RoadSpan{60, 64}, .respawn = RoadSpot{57}}});
         level.clones = {{file, {20}}, {file, {90}}};
     }

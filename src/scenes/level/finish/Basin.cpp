@@ -231,7 +231,7 @@ void AddBasin(Finish& finish) {
     finish.vortexFinish = AddVortex(basin);
     finish.lavaFinish = AddLavaPool(basin);
     // The camera keeps its distance from this point, which is drawn toward it to fit the whole basin in.
-    finish.cameraPoint = basin.AddChild("CameraPoint", {0, 6, -9}).transform;
+    finish.cameraPoint = basin.AddChild("CameraPoint", {0, 4.5f, -10}).transform;
 }
 
 }  // namespace Cascade

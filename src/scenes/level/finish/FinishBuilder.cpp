@@ -5,6 +5,7 @@
 #include "run/finish/Finish.h"
 #include "run/triggers/SingleClaimTrigger.h"
 #include "scenes/SharedAssets.h"
+#include "scenes/kit/Palette.h"
 #include "scenes/level/RoadBuilder.h"
 #include "scenes/level/Volumes.h"
 #include "scenes/level/finish/Basin.h"
@@ -14,7 +15,9 @@
 namespace Cascade {
 namespace {
 
-constexpr Color WallColors[] = {Paints::Green, Paints::Sky, Paints::Purple, Paints::Pink, Paints::Gold};
+/// Of the floor before each wall. They are cool, so that a chain shows against them as it heats up.
+constexpr Color WallColors[] = {Paints::Green, Paints::Mint, Paints::Sky, Color::Hex(0x7C9CFF),
+                                Color::Hex(0xA878FF)};
 constexpr float PostOffset = FinishWidth / 2 + RailWidth / 2;
 constexpr float Paintwork = 0.02f;  ///< Above the deck, and below the balls' shadows.
 
@@ -70,10 +73,10 @@ std::shared_ptr<Mesh> LaneMesh() {
         for (const float side : {-1.0f, 1.0f})
             AddPost(lane, {side * PostOffset, 0, from}, WallColors[i]);
     }
-    AddBay(lane, from, FinishLength, Paints::Orange);
+    AddBay(lane, from, FinishLength, Palette::Night);
     for (const float side : {-1.0f, 1.0f}) {
         AddFlag(lane, side);
-        AddPost(lane, {side * PostOffset, 0, FinishLength - 0.2f}, Paints::Orange);
+        AddPost(lane, {side * PostOffset, 0, FinishLength - 0.2f}, Paints::Gold);
     }
     return lane.Build();
 }
@@ -91,7 +94,6 @@ void AddConsolation(Finish& finish, const std::vector<Ref<ChainStrain>>& strains
     auto& claim =
         AddTriggerBox(sweep, "Claim", {0, 1, -0.5f}, {FinishWidth, 6, 1}).object.Add<SingleClaimTrigger>();
     claim.priceDuration = 0;
-    claim.removeDuration = 0.15f;
     sweep.SetActive(false);
 
     finish.onStopped.Add(sweep, [&sweep, strains] {
