@@ -14,7 +14,8 @@ float Cross(Vec2 a, Vec2 b) {
 
 /// From the top right corner on, with enough points that no chord strays a visible way from its arc.
 Polygon RoundedRectangle(Rect bounds, float radius, float pixelsPerUnit) {
-    const int chords = radius > 0 ? std::clamp(SaturateToInt(1.5f * std::sqrt(radius * pixelsPerUnit)), 2, 24) : 0;
+    const int chords =
+        radius > 0 ? std::clamp(SaturateToInt(1.5f * std::sqrt(radius * pixelsPerUnit)), 2, 24) : 0;
     const Rect centers = bounds.Grown(-radius);
     const Vec2 min = centers.Min(), max = centers.Max();
     Polygon polygon;
@@ -88,12 +89,32 @@ Vec2 Outward(Vec2 before, Vec2 point, Vec2 after) {
     return mean / std::max(mean.LengthSquared(), SharpestCorner);
 }
 
+using Corners = std::span<const QuadList::Corner>;
+
+void FillAsFan(QuadList& list, const QuadList::Style& style, Corners corners) {
+    for (std::size_t i = 1; i + 1 < corners.size(); ++i)
+        list.Add(style, {corners[0], corners[i], corners[i + 1], corners[i + 1]});
+}
+
+/// From the middle outward, in ever smaller pieces. A fan would cross the whole shape with slivers,
+/// which a software rasteriser draws slowly.
+void FillConvex(QuadList& list, const QuadList::Style& style, Corners corners) {
+    if (corners.size() < 3)
+        return;
+    const std::size_t last = corners.size() - 1, third = (last + 1) / 3, twoThirds = last - last / 3;
+    list.Add(style, {corners[0], corners[third], corners[twoThirds], corners[last]});
+    FillConvex(list, style, corners.first(third + 1));
+    FillConvex(list, style, corners.subspan(third, twoThirds - third + 1));
+    FillConvex(list, style, corners.subspan(twoThirds));
+}
+
 }  // namespace
 
 // Edges are smoothed by a rim one pixel wide that fades to nothing, which costs far less than a shader would.
 void Brush::Draw(const Shape& shape) {
     const float scale = frame.Scale();
-    if (shape.color.a <= 0 || shape.fill <= 0 || !(shape.bounds.width > 0 && shape.bounds.height > 0 && scale > 0))
+    if (shape.color.a <= 0 || shape.fill <= 0 ||
+        !(shape.bounds.width > 0 && shape.bounds.height > 0 && scale > 0))
         return;
     const Polygon polygon = OutlineOf(shape, scale);
     const std::size_t count = polygon.size();
@@ -117,9 +138,9 @@ void Brush::Draw(const Shape& shape) {
         outer.push_back(corner(polygon[i] + outward * halfRim, 0));
     }
 
-    const QuadList::Style style{shape.texture ? QuadList::Shading::Textured : QuadList::Shading::Flat, shape.texture};
-    for (std::size_t i = 1; i + 1 < count; i += 2)
-        list.Add(style, {inner[0], inner[i], inner[i + 1], inner[std::min(i + 2, count - 1)]});
+    const QuadList::Style style{shape.texture ? QuadList::Shading::Textured : QuadList::Shading::Flat,
+                                shape.texture};
+    (shape.fillMode == FillMode::Radial ? FillAsFan : FillConvex)(list, style, inner);
     for (std::size_t i = 0; needsRim && i < count; ++i)
         list.Add(style, {inner[i], outer[i], outer[(i + 1) % count], inner[(i + 1) % count]});
 }
