@@ -2,7 +2,7 @@
 
 #include "progression/prompts/UpgradeRewardPanel.h"
 #include "scenes/SharedAssets.h"
-#include "scenes/kit/Kit.h"
+#include "scenes/kit/Festive.h"
 
 namespace Cascade {
 namespace {
@@ -19,6 +19,7 @@ void AddPrize(UiImage& card, UpgradeRewardPanel& panel) {
     Kit::Pulse(prize);
     panel.cloneIcon = Kit::Icon(prize, "ball_count", {}).object;
     panel.incomeIcon = Kit::Icon(prize, "income", {}).object;
+    Kit::Twinkles(prize, 230);
     panel.informationText = Kit::Text(stage, "", 66, Row(Anchor::Bottom, 86, 120, 30));
 }
 

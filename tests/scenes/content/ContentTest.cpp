@@ -52,13 +52,13 @@ TEST_F(ContentTest, TuningOverridesWhatItNamesAndIsRefusedByField) {
 
 TEST_F(ContentTest, CataloguesAreRefusedByField) {
     const std::string skins = R"([
-        {"skinName": "a", "saveKey": "one", "ballPrefabs": ["Ball01"], "previewSprite": "coin", "previewBallIndexes": [0]},
-        {"skinName": "b", "saveKey": "two", "ballPrefabs": ["Ball02"], "previewSprite": "coin", "previewBallIndexes": [0]}])";
+        {"skinName": "a", "saveKey": "one", "ballPrefabs": ["Ball01"], "previewSprite": "coin", "previewBallIndexes": [0, 0, 0]},
+        {"skinName": "b", "saveKey": "two", "ballPrefabs": ["Ball02"], "previewSprite": "coin", "previewBallIndexes": [0, 0, 0]}])";
     ExpectRefusals(skins, LoadSkins,
                    {{"two", "one", "[1].saveKey: is already"},
                     {"Ball02", "Cube", "[1].ballPrefabs[0]: there is no model"},
                     {"\"Ball02\"", "", "[1].ballPrefabs: must name"},
-                    {"[0]", "[1]", "[1].previewBallIndexes: must be"},
+                    {"[0, 0, 0]", "[0, 1, 0]", "[1].previewBallIndexes: must be"},
                     {"coin", "cion", "[1].previewSprite: "}});
 
     const std::string costume =
