@@ -36,6 +36,7 @@ public:
     /// Blocks hold-to-stop, for whatever has the balls in hand.
     void LockManuelInput() { lockManuelInput = true; }
     void UnLockManuelInput() { lockManuelInput = false; }
+    bool IsManuelInputLocked() const { return lockManuelInput; }
 
     /// Hands the player ball back after a lost run, making it anew if it has gone.
     void Revive();

@@ -32,6 +32,7 @@ public:
     /// The clean-up of balls left behind; set pieces pause it while they carry balls.
     void EnableAutoDestroy() { autoDestroy = true; }
     void DisableAutoDestroy() { autoDestroy = false; }
+    bool IsAutoDestroying() const { return autoDestroy; }
 
 private:
     struct Indicator {

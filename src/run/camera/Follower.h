@@ -27,6 +27,7 @@ public:
     void MovePlayer();
     void MovePath();
     void Dispose() { disposable.Dispose(); }
+    bool IsFollowing() const { return disposable.IsActive(); }
 
     /// Eases one frame's worth toward that distance along the road.
     void MoveByDistance(float roadDistance);

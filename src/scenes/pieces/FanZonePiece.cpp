@@ -29,14 +29,17 @@ std::shared_ptr<Mesh> HousingMesh(float width) {
     MeshBuilder housing;
     housing.Surface(Sides, 1, plate, {.color = Blue})
         .Torus(radius, 0.3f, {.scale = {1, 0.4f, 1}, .color = Yellow, .sides = Sides})
-        .Lathe({{radius, 0}, {radius, -DuctDepth}, {0, -DuctDepth}}, {.color = Color::Hex(0x1C2F7A), .sides = Sides})
-        .Lathe({{0, -DuctDepth - 0.2f}, {radius + 0.3f, -DuctDepth}, {radius + 0.3f, -0.1f}}, {.color = Blue, .sides = Sides});
+        .Lathe({{radius, 0}, {radius, -DuctDepth}, {0, -DuctDepth}},
+               {.color = Color::Hex(0x1C2F7A), .sides = Sides})
+        .Lathe({{0, -DuctDepth - 0.2f}, {radius + 0.3f, -DuctDepth}, {radius + 0.3f, -0.1f}},
+               {.color = Blue, .sides = Sides});
     for (const float ring : {0.45f, 0.72f})
         housing.Disc(radius * ring + 0.06f, radius * ring - 0.06f, {.sides = Sides});
     for (int spoke = 0; spoke < Spokes; ++spoke)
         housing.Box({2 * radius, 0.06f, 0.12f}, {.turn = {0, 180.0f * spoke / Spokes, 0}});
     for (const Vec3 corner : {Vec3{1, 0, 1}, Vec3{-1, 0, 1}, Vec3{1, 0, -1}, Vec3{-1, 0, -1}})
-        housing.Dome(0.32f, {.at = corner * (width * 0.43f), .scale = {1, 0.4f, 1}, .color = Steel, .sides = 10});
+        housing.Dome(0.32f,
+                     {.at = corner * (width * 0.43f), .scale = {1, 0.4f, 1}, .color = Steel, .sides = 10});
     return housing.Build();
 }
 
@@ -53,10 +56,10 @@ std::shared_ptr<Mesh> RotorMesh() {
 
 /// Streaks that rise out of the duct and bend along the way that the balls will go.
 ParticleStyle Updraught(float width) {
-    return {.material = Cached([] {
-                return Material::Make({.isLit = false, .blend = Blend::Transparent});
+    return {.material = Cached([] { return Material::Make({.isLit = false, .blend = Blend::Transparent}); }),
+            .mesh = Cached([] {
+                return MeshBuilder().Capsule(0.06f, 1.6f, {.turn = {25, 0, 0}, .sides = 6}).Build();
             }),
-            .mesh = Cached([] { return MeshBuilder().Capsule(0.06f, 1.6f, {.turn = {25, 0, 0}, .sides = 6}).Build(); }),
             .rate = width * 5,
             .box = Vec3{width, 0, width} * 0.65f,
             .direction = Quat::Euler({25, 0, 0}) * Vec3::Up,
@@ -64,7 +67,35 @@ ParticleStyle Updraught(float width) {
             .speed = {8, 12},
             .lifetime = {0.5f, 0.7f},
             .size = {0.7f, 1.3f},
-            .colorOverLife = {{{0, White.WithAlpha(0)}, {0.2f, White.WithAlpha(0.85f)}, {1, White.WithAlpha(0)}}}};
+            .colorOverLife = {
+                {{0, White.WithAlpha(0)}, {0.2f, White.WithAlpha(0.85f)}, {1, White.WithAlpha(0)}}}};
+}
+
+/// Hoops of air that travel along the arc, and show where the balls will fly.
+SceneObject& AddHoops(SceneObject& root, const Flight& flight) {
+    constexpr int Hoops = 4;
+    constexpr float Radius = 3;
+    const auto air =
+        Cached([] { return Material::Make({.color = Sky, .isLit = false, .blend = Blend::Transparent}); });
+    const auto ring = Cached([] {
+        return MeshBuilder().Torus(Radius, 0.13f, {.turn = {90, 0, 0}, .sides = 28}).Build();
+    });
+
+    SceneObject& hoops = root.AddChild("Hoops");
+    for (int i = 0; i < Hoops; ++i) {
+        auto& hoop = hoops.AddChild("Hoop").Add<MeshRenderer>(ring, air);
+        const auto travel = [&hoop, flight, i](float time) {
+            const float t = Repeat(time + float(i) / Hoops, 1), z = t * flight.site.Length();
+            const float slope = flight.HeightAt(z + 0.5f) - flight.HeightAt(z - 0.5f);
+            hoop.transform.SetLocalPosition({0, flight.HeightAt(z) + RestingHeight, z});
+            hoop.transform.SetLocalRotation(Quat::LookRotation({0, slope, 1}));
+            hoop.tint.a = SmoothStep(0.1f, 0.25f, t) * SmoothStep(0.9f, 0.75f, t);
+        };
+        auto& animator = hoop.object.Add<Animator>();
+        animator.AddState("Travelling", {.duration = 2.5f, .loops = true, .pose = travel});
+        animator.Play("Travelling");
+    }
+    return hoops;
 }
 
 }  // namespace
@@ -83,12 +114,14 @@ PieceBuild ReadFanZone(PiecePlan& plan) {
         Spin(rotor, rotor.transform, Vec3::Up, 540);
         auto& wind = turbine.Add<ParticleEmitter>(Updraught(width));
         wind.playsOnEnable = false;
+        SceneObject& hoops = AddHoops(root, flight);
 
         auto& zone = root.Add<FanZone>();
         flight.SetUp(zone, 0);
         zone.upCollider = AddGate(root, "Entry", width, 0, 0);
         zone.onShowElements.Add(wind, &ParticleEmitter::Play);
         zone.onHideElements.Add(wind, &ParticleEmitter::Stop);
+        zone.onHideElements.Add(hoops, [&hoops] { hoops.SetActive(false); });
         zone.onHideElements.Add(rotor, [&rotor] { rotor.Get<Animator>().SetEnabled(false); });
     };
 }

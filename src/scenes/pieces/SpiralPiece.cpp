@@ -48,18 +48,21 @@ std::vector<Affine> TraceSlide(const SpiralMovement& ride, float roadWidth) {
     std::vector<Vec3> bed{Vec3::Zero};
     Vec3 point;
     for (float progress = 0; progress < 1; progress += ride.speed * Time::FixedDelta) {
-        point = Lerp(point, ride.transform.ToLocal(ride.PointAt(progress)) - Vec3::Up * RestingHeight, catchUp);
+        point =
+            Lerp(point, ride.transform.ToLocal(ride.PointAt(progress)) - Vec3::Up * RestingHeight, catchUp);
         if (Distance(point, bed.back()) >= Spacing)
             bed.push_back(point);
     }
-    bed.push_back(bed.back() + (bed.back() - bed.end()[-2]) * 2);
+    // On into the deck, until its lips are under it.
+    bed.push_back(bed.back() + (bed.back() - bed.end()[-2]).Normalized() * 4);
 
     std::vector<Affine> frames;
     float along = 0;
     for (std::size_t i = 0; i < bed.size(); ++i) {
         const Vec3 before = bed[i > 0 ? i - 1 : 0], after = bed[std::min(i + 1, bed.size() - 1)];
         along += Distance(before, bed[i]);
-        const float flare = Lerp(std::max(roadWidth / SlideWidth, 1.0f), 1, SmoothStep(0, MouthLength, along));
+        const float flare =
+            Lerp(std::max(roadWidth / SlideWidth, 1.0f), 1, SmoothStep(0, MouthLength, along));
         // Square to the road at the mouth, however soon the course turns, or the wide part would fold over.
         const Vec3 way = Lerp(Vec3::Forward, (after - before).Normalized(), along / MouthLength);
         frames.push_back(Affine::From(bed[i], Quat::LookRotation(way), {flare, 1, 1}));
@@ -72,7 +75,8 @@ std::shared_ptr<Mesh> SlideMesh(std::span<const Affine> frames) {
     constexpr std::size_t BandLength = 3;
     const MeshBuilder::Outline trough{{-Half - 0.1f, 0.7f}, {-Half + 0.1f, 0.25f}, {-Half + 0.6f, 0},
                                       {Half - 0.6f, 0},     {Half - 0.1f, 0.25f},  {Half + 0.1f, 0.7f}};
-    const MeshBuilder::Outline underside{{Half + 0.3f, 0.7f}, {Half, -0.2f}, {0, -0.5f}, {-Half, -0.2f}, {-Half - 0.3f, 0.7f}};
+    const MeshBuilder::Outline underside{
+        {Half + 0.3f, 0.7f}, {Half, -0.2f}, {0, -0.5f}, {-Half, -0.2f}, {-Half - 0.3f, 0.7f}};
 
     MeshBuilder slide;
     for (std::size_t first = 0; first + 1 < frames.size(); first += BandLength)
@@ -90,22 +94,27 @@ std::shared_ptr<Mesh> SlideMesh(std::span<const Affine> frames) {
 
 /// The striped pole that the slide hangs from, with a star on top.
 void AddMast(SceneObject& root, const Spiral& spiral, std::span<const Affine> frames) {
-    constexpr float Stripe = 1.5f, Top = 2.5f;
+    constexpr float Stripe = 1.5f, Top = 1;
     constexpr std::size_t FramesPerSpoke = 12;
     const Vec3 axis{-spiral.radius, 0, LeadIn.z};
     root.AddChild("Mast").Add<MeshRenderer>(Cached(spiral, [&] {
         MeshBuilder mast;
         for (int i = 0; i * Stripe < spiral.depth + 2 * Top; ++i)
-            mast.Cylinder(0.4f, Stripe, {.at = axis.WithY(Top - (i + 0.5f) * Stripe),
-                                         .color = i % 2 ? Paints::White : Paints::Red, .sides = 10});
+            mast.Cylinder(0.28f, Stripe,
+                          {.at = axis.WithY(Top - (i + 0.5f) * Stripe),
+                           .color = i % 2 ? Paints::White : Paints::Red,
+                           .sides = 10});
         for (std::size_t i = FramesPerSpoke; i < frames.size(); i += FramesPerSpoke)
-            mast.Rod(frames[i].Point({0, -0.35f, 0}), axis.WithY(frames[i].origin.y - 2), 0.14f, {.sides = 6});
+            mast.Rod(frames[i].Point({0, -0.35f, 0}), axis.WithY(frames[i].origin.y - 2), 0.14f,
+                     {.sides = 6});
         return mast.Build();
     }));
 
     SceneObject& star = root.AddChild("Star", axis.WithY(Top + 0.9f));
     star.Add<MeshRenderer>(Cached([] {
-        return MeshBuilder().Extrude(Outlines::Star(5, 1.5f, 0.8f), 0.6f, 0.2f, {.color = Paints::Gold}).Build();
+        return MeshBuilder()
+            .Extrude(Outlines::Star(5, 1.2f, 0.65f), 0.45f, 0.15f, {.color = Paints::Gold})
+            .Build();
     }));
     Spin(star, star.transform, Vec3::Up, 120);
 }
@@ -114,15 +123,16 @@ void AddSlide(SceneObject& root, const Spiral& spiral, std::span<const Affine> f
     SceneObject& slide = root.AddChild("Slide");
     slide.Add<MeshRenderer>(Cached(spiral, [&] { return SlideMesh(frames); }));
     AddFlowArrows(slide, Cached(spiral, [&] {
-        std::vector<Affine> even(frames.begin(), frames.end());
-        for (Affine& frame : even)
-            frame.x = frame.x.Normalized();
-        return FlowLane(even, SlideWidth / 2);
-    }));
+                      std::vector<Affine> even(frames.begin(), frames.end());
+                      for (Affine& frame : even)
+                          frame.x = frame.x.Normalized();
+                      return FlowLane(even, SlideWidth / 2);
+                  }));
     // The bed makes a crowd heap up on the slide rather than hang all round it.
     for (std::size_t i = 1; i < frames.size(); ++i) {
         const Vec3 from = frames[i - 1].origin, to = frames[i].origin, overlap = (to - from) * 0.3f;
-        AddSlope(slide, i > 1 ? from - overlap : from, to + overlap, frames[i - 1].x.Length() * SlideWidth + 2);
+        AddSlope(slide, i > 1 ? from - overlap : from, to + overlap,
+                 frames[i - 1].x.Length() * SlideWidth + 2);
     }
 }
 
@@ -136,15 +146,17 @@ void AddLanding(SceneObject& root, const Site& site, float depth) {
     AddBackFence(root, {0, -depth, CliffFoot + 0.5f}, site.width);
 
     const Vec3 corner = Vec3::Right * RailWidth;
-    const Affine ends[] = {Affine::From(left - corner, Quat::Yaw(90)), Affine::From(right + corner, Quat::Yaw(90))};
-    root.AddChild("BackRail").Add<MeshRenderer>(MeshBuilder().Sweep(RailProfile(), ends).Build(), RoadLook().outSide);
+    const Affine ends[] = {Affine::From(left - corner, Quat::Yaw(90)),
+                           Affine::From(right + corner, Quat::Yaw(90))};
+    root.AddChild("BackRail")
+        .Add<MeshRenderer>(MeshBuilder().Sweep(RailProfile(), ends).Build(), RoadLook().outSide);
 }
 
 }  // namespace
 
 PieceBuild ReadSpiral(PiecePlan& plan) {
-    constexpr float LeastPitch = 14;  // Below this, the turn above comes between the camera and the balls.
-    Spiral spiral{.radius = plan.Between("radius", 6, 16, 8), .turns = plan.Between("repeat", 1, 3, 2)};
+    constexpr float LeastPitch = 21;  // Below this, the turn above comes between the camera and the balls.
+    Spiral spiral{.radius = plan.Between("radius", 7, 16, 8), .turns = plan.Between("repeat", 1, 3, 2)};
     plan.entry.Require(spiral.turns == std::floor(spiral.turns), "repeat", "must be a whole number");
     const float course = 2 * Pi * spiral.radius * spiral.turns;
     spiral.depth = plan.Between("length", LeastPitch * spiral.turns, course / 2, LeastPitch * spiral.turns);
@@ -152,7 +164,8 @@ PieceBuild ReadSpiral(PiecePlan& plan) {
     spiral.power = plan.Between("power", 450, 2500, 550);
     spiral.quality = ReadQuality(plan);
 
-    const Site site(plan, {plan.spot.distance, plan.spot.distance + spiral.radius + LeadIn.z + SlideWidth / 2 + 0.4f});
+    const Site site(
+        plan, {plan.spot.distance, plan.spot.distance + spiral.radius + LeadIn.z + SlideWidth / 2 + 0.4f});
     spiral.roadWidth = site.width;
     plan.road.Cut(site.Part(0, CliffFoot));
     plan.road.Omit(site.span, {RoadPart::Walls});

@@ -1,6 +1,8 @@
 // A funnel as wide as the road, which lets its balls out on a chute down to the road below.
 #include "engine/render/Texture.h"
+#include "run/Layers.h"
 #include "run/balls/BallEvents.h"
+#include "run/obstacles/FanObstacle.h"
 #include "run/pieces/VortexMovement.h"
 #include "scenes/level/RoadBuilder.h"
 #include "scenes/level/Volumes.h"
@@ -13,7 +15,8 @@ namespace {
 constexpr float RunOut = 10;  ///< Of the chute, beyond the funnel.
 constexpr float Depth = 8;    ///< Of the road below.
 constexpr float BrimDepth = 0.5f, ThroatDepth = 3, ChuteDepth = 5;
-constexpr float ThroatRadius = 2;
+constexpr float ThroatRadius = 2.3f;
+constexpr float NarrowestRoad = 8;
 constexpr float Squareness = 5;
 
 /// `inward` goes from 0 at the brim to 1 at the throat. It is about the funnel's axis.
@@ -39,10 +42,14 @@ void AddFunnelLook(SceneObject& funnel, float width) {
                                .gloss = 0.7f,
                                .isTwoSided = true});
     });
-    funnel.Add<MeshRenderer>(Cached(width, [width] {
-        const auto point = [width](Vec2 uv) { return FunnelPoint(width, -360 * uv.x, uv.y); };
-        return MeshBuilder().Surface(Sides, 4, point).Build();
-    }), swirl);
+    funnel.Add<MeshRenderer>(Cached(width,
+                                    [width] {
+                                        const auto point = [width](Vec2 uv) {
+                                            return FunnelPoint(width, -360 * uv.x, uv.y);
+                                        };
+                                        return MeshBuilder().Surface(Sides, 4, point).Build();
+                                    }),
+                             swirl);
     funnel.Add<MeshRenderer>(Cached(width, [width] {
         std::vector<Vec3> brim;
         for (int i = 0; i <= Sides; ++i)
@@ -56,11 +63,13 @@ void AddFunnelLook(SceneObject& funnel, float width) {
 
 void AddFunnelFloor(SceneObject& funnel, float width) {
     constexpr int Slabs = 16;
+    constexpr float Dead = -Layers::BallBounce;  // A contact uses the mean, which this brings to 0.
     constexpr Vec3 Thickness{0, 0.7f, 0};
     for (int slab = 0; slab < Slabs; ++slab) {
         auto& floor = funnel.Add<ConvexCollider>();
         floor.isGround = true;
         floor.friction = 0;
+        floor.bounce = Dead;
         for (const int edge : {slab, slab + 1}) {
             const Vec3 throat = FunnelPoint(width, 360.0f * edge / Slabs, 1);
             // On past the brim, to close the corners between it and the walls.
@@ -69,8 +78,15 @@ void AddFunnelFloor(SceneObject& funnel, float width) {
         }
     }
     // Walls for free balls only: the far one turns them in, and the near one closes the space under the deck.
-    AddFloorBox(funnel, {0, 4, width / 2 + 1}, {width, 10, 2}).bounce = -0.2f;
+    AddFloorBox(funnel, {0, 4, width / 2 + 1}, {width, 10, 2}).bounce = Dead;
     AddFloorBox(funnel, {0, -Depth / 2 - 0.1f, -width / 2 - 1}, {width, Depth, 2});
+}
+
+/// Gravity alone drains a big crowd too slowly, and would not wake the balls that a hand-over puts to sleep.
+void AddDraught(SceneObject& root, Vec3 center, Vec3 size, Vec3 direction, float strength) {
+    auto& draught = root.AddChild("Draught", center, Quat::LookRotation(direction)).Add<FanObstacle>();
+    draught.windCollider = AddTriggerBox(root, "DraughtZone", center, size);
+    draught.windForce = strength;
 }
 
 void AddChute(SceneObject& root, const Site& site) {
@@ -97,15 +113,15 @@ void AddChute(SceneObject& root, const Site& site) {
 }  // namespace
 
 PieceBuild ReadVortex(PiecePlan& plan) {
-    const float speed = plan.Between("speed", 0.3f, 2, 0.6f);
-    const float power = plan.Between("power", 0, 1500, 600);
-    const float repeat = plan.Between("repeat", 0.5f, 4, 1.5f);
+    const float speed = plan.Between("speed", 0.3f, 2, 0.55f);
+    const float power = plan.Between("power", 0, 2000, 1400);
+    const float repeat = plan.Between("repeat", 0.5f, 4, 1.25f);
     const int quality = ReadQuality(plan);
 
     const float start = plan.spot.distance;
     const Site site(plan, {start, start + plan.road.WidthAt(start) + RunOut});
-    plan.entry.Require(site.width >= 4 * ThroatRadius, "distance",
-                       Format("needs a road at least {} wide", 4 * ThroatRadius));
+    plan.entry.Require(site.width >= NarrowestRoad, "distance",
+                       Format("needs a road at least {} wide", NarrowestRoad));
     plan.road.Omit(site.span, {RoadPart::Deck, RoadPart::Floor, RoadPart::Rails});
     plan.road.Drop(site.span, Depth);
     plan.Occupy(site.span);
@@ -115,6 +131,8 @@ PieceBuild ReadVortex(PiecePlan& plan) {
         AddFunnelLook(funnel, site.width);
         AddFunnelFloor(funnel, site.width);
         AddChute(root, site);
+        AddDraught(funnel, {0, 0.5f, 0}, {site.width, 2 * ThroatDepth + 4, site.width - 1}, -Vec3::Up, 30);
+        AddDraught(root, {0, 1 - Depth, site.Length() / 2}, {site.width, 5, site.Length()}, Vec3::Forward, 6);
 
         auto& vortex = funnel.Add<VortexMovement>();
         vortex.baseCollider = AddGate(root, "Entry", site.width, -0.5f, 0);
@@ -123,7 +141,7 @@ PieceBuild ReadVortex(PiecePlan& plan) {
         vortex.repeat = repeat;
         vortex.quality = quality;
         vortex.radius = site.width * 0.4f;
-        vortex.radiusCurve = {{{0, 1}, {0.7f, 0.8f}, {1, 0}}};
+        vortex.radiusCurve = {{{0, 1}, {0.65f, 0.8f}, {0.9f, 0}}};
         vortex.length = ThroatDepth - 1;
         vortex.offset = OffsetFacing(root.transform);
 
