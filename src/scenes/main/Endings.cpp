@@ -1,5 +1,6 @@
 #include "scenes/main/Endings.h"
 
+#include "engine/ui/CanvasGroup.h"
 #include "framework/events/LifecycleRaisers.h"
 #include "scenes/screens/FailScreen.h"
 #include "scenes/screens/RateScreen.h"
@@ -14,9 +15,24 @@ void Switch(CallbackList<>& moment, SceneObject& content, bool active) {
     moment.Add(content, [&content, active] { content.SetActive(active); });
 }
 
-void AddWinningScreens(UIEventHandler& flow) {
+/// The first screen fades in over the run; those that follow it simply take its place.
+CanvasGroup& AddFade(UIEventHandler& flow) {
+    constexpr float Seconds = 0.3f, FirstAlpha = 0.05f;  // Not 0, which would let touches through.
+    auto& group = SceneObject::Create("Endings").Add<CanvasGroup>();
+    for (CallbackList<>* end : {&flow.onWon, &flow.onLost})
+        end->Add(group, [&group] {
+            group.alpha = FirstAlpha;
+            Tweens::Value(group, FirstAlpha, 1, Seconds, [&group](float alpha) { group.alpha = alpha; });
+        });
+    return group;
+}
+
+void AddWinningScreens(UIEventHandler& flow, Transform& parent) {
     SuccessPanel& success = AddSuccessScreen();
     const SkinRewardScreen skinReward = AddSkinRewardScreen();
+    success.transform.SetParent(&parent);
+    skinReward.panel.transform.SetParent(&parent);
+
     flow.onLevelLoaded.Add(success, &SuccessPanel::Init);
     flow.onLevelLoaded.Add(skinReward.panel, &SkinRewardPanel::Init);
 
@@ -29,9 +45,11 @@ void AddWinningScreens(UIEventHandler& flow) {
     success.completeContent->Add<OnEnableRaiser>().onHappened.Add(AddRateScreen(), &RatePopup::Show);
 }
 
-void AddLosingScreens(UIEventHandler& flow) {
+void AddLosingScreens(UIEventHandler& flow, Transform& parent) {
     const ReviveScreen revive = AddReviveScreen();
     const FailScreen fail = AddFailScreen();
+    revive.panel.transform.SetParent(&parent);
+    fail.panel.transform.SetParent(&parent);
 
     // The content comes first, as `Show` may decline at once, which hides it again.
     Switch(flow.onLost, revive.content, true);
@@ -45,8 +63,9 @@ void AddLosingScreens(UIEventHandler& flow) {
 }  // namespace
 
 void AddEndings(UIEventHandler& flow) {
-    AddWinningScreens(flow);
-    AddLosingScreens(flow);
+    Transform& fading = AddFade(flow).transform;
+    AddWinningScreens(flow, fading);
+    AddLosingScreens(flow, fading);
 }
 
 }  // namespace Cascade

@@ -11,10 +11,10 @@ FailScreen AddFailScreen() {
     panel.levelLoader = Shared().levelLoader;
 
     const auto [content, area] = AddEndingLayout(sheet, "Content", Mood::Setback);
-    AddShowcase(area, {0, 170}, 620, Spotlight::Dim);
+    AddShowcase(area, {0, 150}, 620, Spotlight::Dim);
     Kit::Title(area, "差一点点！", Palette::Red, EndingLayout::Title);
 
-    UiImage& tip = Kit::Plate(area, Palette::Glass, Centered({0, -265}, {860, 160}), 48);
+    UiImage& tip = Kit::Plate(area, Palette::Glass, Centered({0, -295}, {860, 160}), 48);
     Kit::Icon(tip, "ball_count", At(Anchor::Left, {95, 0}, {116, 116}));
     Kit::Text(tip, "撞上路上的球，才能继续前进", 48, Inset({170, 30, 10, 10}));
 

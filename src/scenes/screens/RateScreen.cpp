@@ -13,8 +13,8 @@ RatePopup& AddRateScreen() {
                                             .icon = "star",
                                             .message = "玩得开心的话，\n去商店给我们打个分吧！"});
     for (const float side : {-1.0f, 1.0f}) {
-        Kit::Icon(dialog.card, "star", At(Anchor::Top, {side * 200, -250}, {130, 130}));
-        Kit::Icon(dialog.card, "star", At(Anchor::Top, {side * 325, -275}, {100, 100}));
+        Kit::Icon(dialog.card, "star", At(Anchor::Top, {side * 210, -275}, {130, 130}));
+        Kit::Icon(dialog.card, "star", At(Anchor::Top, {side * 335, -300}, {100, 100}));
     }
 
     auto& popup = sheet.Add<RatePopup>();

@@ -8,7 +8,7 @@ namespace {
 
 /// A ring around the model that runs out like a clock. Returns the part to fill.
 UiImage& AddCountdown(SceneObject& area) {
-    constexpr Vec2 Middle{0, 110};
+    constexpr Vec2 Middle{0, 100};
     UiImage& dial = Kit::Plate(area, Palette::Ink, Centered(Middle, {680, 680}));
     dial.object.Add<Outline>(Color::White, 10.0f);
     UiImage& ring = Kit::Plate(dial, Color::White, Inset(12));
@@ -33,7 +33,7 @@ ReviveScreen AddReviveScreen() {
     const auto [content, area] = AddEndingLayout(sheet, "Content", Mood::Setback);
     Kit::Title(area, "还有机会！", Palette::Purple, EndingLayout::Title);
     panel.progressBar = AddCountdown(area);
-    Kit::Text(area, "看一段视频，接着往前滚", 54, Centered({0, -325}, {960, 90}));
+    Kit::Text(area, "看一段视频，接着往前滚", 54, Centered({0, -345}, {960, 90}));
 
     const Kit::VideoButtonParts revive =
         Kit::VideoButton(area, "revive.accept", "复活", EndingLayout::MainButton);

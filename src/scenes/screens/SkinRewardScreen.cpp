@@ -14,12 +14,12 @@ SkinRewardScreen AddSkinRewardScreen() {
     panel.onNewSkinNotAvailable = Shared().onNewSkinNotAvailable;
 
     const auto [content, area] = AddEndingLayout(sheet, "Content", Mood::Prize);
-    AddShowcase(area, {0, 230}, 620, Spotlight::Festive);
+    AddShowcase(area, {0, 220}, 580, Spotlight::Festive);
     Kit::ConfettiRain(area);
     Kit::Title(area, "新皮肤！", Palette::Yellow, EndingLayout::Title);
-    panel.skinNameText = Kit::Text(area, "", 100, Centered({0, -110}, {900, 140}));
+    panel.skinNameText = Kit::Text(area, "", 100, Centered({0, -135}, {900, 140}));
 
-    UiImage& bonus = Kit::Plate(area, Palette::Glass, Centered({0, -290}, {720, 190}), 48);
+    UiImage& bonus = Kit::Plate(area, Palette::Glass, Centered({0, -320}, {720, 190}), 48);
     panel.bonusInformationText = Kit::Text(bonus, "", 58, Inset({30, 30, 12, 12}));
     panel.bonusInformationText->color = Palette::Gold;
 

@@ -62,11 +62,11 @@ SuccessPanel& AddSuccessScreen() {
 
     const auto [content, area] = AddEndingLayout(sheet, "Complete", Mood::Triumph);
     panel.completeContent = content;
-    AddShowcase(area, {0, 290}, 470, Spotlight::Festive);
+    AddShowcase(area, {0, 270}, 470, Spotlight::Festive);
     Kit::ConfettiRain(area);
     Kit::Title(area, "过关啦！", Palette::Green, EndingLayout::Title);
 
-    UiImage& card = Kit::Card(area, Centered({0, -150}, {860, 410}));
+    UiImage& card = Kit::Card(area, Centered({0, -175}, {860, 410}));
     Kit::PopIn(card);
     AddEarnings(card, panel);
     AddSkinProgress(card, panel);
