@@ -1,3 +1,4 @@
+#include "engine/storage/Database.h"
 #include "engine/storage/Settings.h"
 #include "sdk/Services.h"
 #include "services/remote/RemoteValues.h"
@@ -57,6 +58,20 @@ TEST_F(StartUp, ADamagedProgressFileIsAnnouncedForAWhile) {
     EXPECT_TRUE(Shows(Settings().DamagedFile().value().filename().string()));
     game->Wait(15);
     EXPECT_FALSE(Shows("存档已损坏"));
+}
+
+TEST_F(StartUp, ProgressThatCannotBeWrittenIsAnnouncedForAsLongAsThatLasts) {
+    LaunchToLevel();
+    EXPECT_FALSE(Shows("无法保存"));
+    Database other(dataFolder.path / "progress.db");
+    other.Run("CREATE TRIGGER refuse BEFORE INSERT ON settings BEGIN SELECT RAISE(FAIL, 'disk full'); END");
+    Settings().SetFloat("currency", 2);
+    game->Wait(0.1f);
+    EXPECT_TRUE(Shows("无法保存"));
+
+    other.Run("DROP TRIGGER refuse");
+    game->Wait(2);
+    EXPECT_FALSE(Shows("无法保存"));
 }
 
 TEST_F(StartUpWithHost, ConsentIsAskedOnceBeforeTheGameAndCanBeChangedInTheSettings) {

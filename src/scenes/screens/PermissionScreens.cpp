@@ -90,7 +90,7 @@ void AddPrivacyScreen() {
 void AddConsentDialog() {
     Sdk::Publisher& publisher = Sdk::Get().publisher;
     const std::string question =
-        Format("为了改进游戏，我们想把{0}发送给发行商。\n\n不同意也能畅玩，以后可在设置里更改。", WhatIsSent);
+        Format("为了改进游戏，我们想把{0}发送给发行商。\n\n不同意也能畅玩，以后可以更改。", WhatIsSent);
     const Dialog dialog = AddLastingDialog("Consent",
                                            {.title = "你的隐私",
                                             .tone = Palette::Blue,

@@ -7,12 +7,15 @@ namespace Cascade {
 namespace {
 
 constexpr float DamageNoticeSeconds = 15;
+/// The one place where it hides nothing that the player needs.
+constexpr Layout OverTheBanner =
+    At(Anchor::Bottom, {0, 6 - Kit::BannerHeight / 2}, {1000, Kit::BannerHeight - 20});
 
 SceneObject& AddNotice(SceneObject& area, const std::string& heading, const std::string& detail) {
-    UiImage& slab = Kit::Slab(area, Palette::Red, At(Anchor::Top, {0, -Kit::HudHeight - 110}, {1000, 180}));
+    UiImage& slab = Kit::Slab(area, Palette::Red, OverTheBanner);
     Kit::PopIn(slab);
-    Kit::Text(slab, heading, 52, Row(Anchor::Center, 36, 76, 30));
-    Kit::Text(slab, detail, 36, Row(Anchor::Center, -40, 60, 30));
+    Kit::Text(slab, heading, 46, Row(Anchor::Center, 27, 64, 30));
+    Kit::Text(slab, detail, 34, Row(Anchor::Center, -31, 50, 30));
     return slab.object;
 }
 
