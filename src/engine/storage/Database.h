@@ -34,7 +34,8 @@ public:
     using Row = std::span<const Value>;
 
     /// Opens the file, or creates it. A damaged one throws, and is left as it was found. Commits go to a
-    /// write-ahead log without waiting for the disk: a power cut may undo the last ones, but never part of one.
+    /// write-ahead log without waiting for the disk: a power cut may undo the last ones, but never part of
+    /// one.
     explicit Database(const std::filesystem::path& file);
 
     /// Runs one statement, with `parameters` in place of its question marks.
@@ -43,8 +44,6 @@ public:
     /// Stores all that `work` writes or, if anything throws, none of it.
     void Transact(const std::function<void()>& work);
 
-    /// Reads the whole file, and throws if it is damaged.
-    void Verify();
     /// Moves the log into the file and waits for the disk, which can take longer than a frame.
     void Checkpoint();
 
@@ -52,6 +51,8 @@ public:
     static std::filesystem::path SetAside(const std::filesystem::path& file);
 
 private:
+    /// Reads the whole file, and throws if it is damaged.
+    void Verify();
     void Check(int result) const;
 
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> connection;

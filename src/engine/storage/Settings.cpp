@@ -40,14 +40,16 @@ void SettingsStore::Open(const std::filesystem::path& folder) {
             if (error.cause != DatabaseError::Cause::Damaged)
                 throw;
             damagedFile = Database::SetAside(file);
-            Log::Warning(Format("The saved progress is damaged ({}). It is kept as {}, and the game starts afresh.",
-                                error.what(), damagedFile->string()));
+            Log::Warning(
+                Format("The saved progress is damaged ({}). It is kept as {}, and the game starts afresh.",
+                       error.what(), damagedFile->string()));
             Load(file);
         }
     } catch (const std::runtime_error& error) {
-        throw UserError(Format("Cannot keep progress in {} ({}). Check that it can be written, or choose another "
-                               "folder with --data-dir.",
-                               file.string(), error.what()));
+        throw UserError(
+            Format("Cannot keep progress in {} ({}). Check that it can be written, or choose another "
+                   "folder with --data-dir.",
+                   file.string(), error.what()));
     }
     lock = std::move(claim);
 }
@@ -56,8 +58,9 @@ void SettingsStore::Load(const std::filesystem::path& file) {
     auto opened = std::make_unique<Database>(file);
     // Checkpoints belong between levels; this limit, in pages, only bounds the log of an endless one.
     opened->Run("PRAGMA wal_autocheckpoint = 20000");
-    // Asking to write shows now, and not at the first purchase, whether the file allows it.
-    opened->Transact([&] { opened->Run("CREATE TABLE IF NOT EXISTS settings(key TEXT PRIMARY KEY, value)"); });
+    opened->Run("CREATE TABLE IF NOT EXISTS settings(key TEXT PRIMARY KEY, value)");
+    // A write shows now, and not at the first purchase, whether the file allows one.
+    opened->Run("PRAGMA user_version = 1");
 
     opened->Run("SELECT key, value FROM settings WHERE typeof(key) = 'text'", {}, [this](Database::Row row) {
         const auto& key = std::get<std::string>(row[0]);
@@ -135,8 +138,9 @@ void SettingsStore::Commit() {
 
 void SettingsStore::WriteChanges() {
     for (const std::string& key : changedKeys)
-        database->Run("INSERT INTO settings(key, value) VALUES (?, ?) ON CONFLICT DO UPDATE SET value = excluded.value",
-                      {key, std::visit(ToColumn{}, values.at(key))});
+        database->Run(
+            "INSERT INTO settings(key, value) VALUES (?, ?) ON CONFLICT DO UPDATE SET value = excluded.value",
+            {key, std::visit(ToColumn{}, values.at(key))});
 }
 
 void SettingsStore::Checkpoint() {

@@ -33,7 +33,6 @@ UploadQueue::UploadQueue(const std::filesystem::path& file, int capacity) : capa
 
 void UploadQueue::Open(const std::filesystem::path& file) {
     database.emplace(file);
-    database->Verify();
     database->Run("PRAGMA wal_autocheckpoint = 0");
     database->Run("CREATE TABLE IF NOT EXISTS records("
                   "id INTEGER PRIMARY KEY AUTOINCREMENT, path TEXT NOT NULL, json TEXT NOT NULL)");
