@@ -22,7 +22,7 @@ bool EscapeWatch::IsInWall(const Ball& ball) const {
     const Vec3 position = ball.transform.Position();
     const float radius = Shared().gameConfigs->BallUpValue();
     return std::ranges::any_of(walls, [&](const Ref<BoxCollider>& wall) {
-        if (!wall || !wall->IsRunning())
+        if (!wall || !wall->IsRunning() || (wall->isFence && ball.IsFree()))
             return false;
         // A crowd may press a ball a little way in; it has gone through once the whole of it is inside.
         const Transform& place = wall->transform;
