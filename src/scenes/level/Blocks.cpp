@@ -6,24 +6,33 @@
 #include "scenes/level/LevelChecks.h"
 #include "scenes/level/Volumes.h"
 #include "scenes/look/Look.h"
+#include "scenes/models/Paints.h"
 
 namespace Cascade {
 namespace {
 
-constexpr float Height = 0.9f;   ///< Of what is seen.
+constexpr float Height = 1;      ///< Of what is seen.
 constexpr float Footing = 0.6f;  ///< How far that reaches into the road, for where the road is not flat.
 /// The colliders reach far above and below, so that they hold on slopes and for balls of any size.
 constexpr float SolidHeight = 10;
 
 /// `outline` is the shape from above, with y pointing ahead of `root`.
 void AddLook(SceneObject& root, const RoadLayout& road, float distance, const MeshBuilder::Outline& outline) {
-    constexpr float Bevel = 0.22f;
     const Quat tilt = road.RotationAt(distance) * road.FacingAt(distance).Inverse();
     SceneObject& look = root.AddChild("Look");
     look.transform.SetRotation(tilt * root.transform.Rotation());
-    const MeshPart laidFlat{.at = {0, (Height - Footing) / 2, 0}, .turn = {90, 0, 0}};
-    look.Add<MeshRenderer>(MeshBuilder().Extrude(outline, Height + Footing, Bevel, laidFlat).Build(),
-                           RoadLook().outSide);
+    const auto slab = [&](float top, float bevel, Color color) {
+        const MeshPart laidFlat{.at = {0, (top - Footing) / 2, 0}, .turn = {90, 0, 0}, .color = color};
+        return MeshBuilder().Extrude(outline, top + Footing, bevel, laidFlat);
+    };
+    // Plain, where the rails that it matches are striped.
+    MeshBuilder body = slab(Height, 0.15f, Color::White);
+    body.Edit([](Vertex& vertex) { vertex.uv = {}; });
+    look.Add<MeshRenderer>(body.Build(), RoadLook().outSide);
+    // Its deeper bevel, and sides drawn in a little, keep this within the body but for a pale lid.
+    MeshBuilder lid = slab(Height + 0.1f, 0.44f, Paints::Cream);
+    lid.Edit([](Vertex& vertex) { vertex.position -= vertex.normal.WithY(0) * 0.06f; });
+    look.Add<MeshRenderer>(lid.Build());
 }
 
 /// For a shape that is `size` across and along, before the entry's yaw.
@@ -46,7 +55,7 @@ void ClaimGround(PiecePlan& plan, Vec2 size, float cornerRadius) {
 }  // namespace
 
 PieceBuild ReadBlock(PiecePlan& plan) {
-    constexpr float CornerRadius = 0.3f;
+    constexpr float CornerRadius = 0.45f;
     const Vec2 size{plan.Between("width", 1, 14, 3), plan.Between("length", 1, 20, 1.5f)};
     ClaimGround(plan, size, CornerRadius);
     return [size, distance = plan.spot.distance](SceneObject& root, const RoadLayout& road) {
