@@ -13,8 +13,9 @@ protected:
 
     static std::string LevelWith(std::string_view piece, float turn = 0) {
         return Format(
-            R"({{"road": [{{"length": 12, "width": 10}}, {{"length": 30, "turn": {}}}, {{"length": 70}}],
-                           "clones": [{{"distance": 43, "offset": 4.2}}, {{"distance": 82, "offset": 4.2}}],
+            R"({{"road": [{{"length": 12, "width": 10}}, {{"length": 30, "turn": {}}}, {{"length": 110}}],
+                           "clones": [{{"distance": 43, "offset": 4.2}}, {{"distance": 82, "offset": 4.2}},
+                                      {{"distance": 121, "offset": 4.2}}],
                            "pieces": [{{"distance": {}, {}}}]}})",
             turn, PieceDistance, piece);
     }
@@ -37,7 +38,7 @@ protected:
     /// The player's ball in front, and the rest in close rows behind it.
     void SendBalls(int count, float speed) {
         constexpr int PerRow = 9;
-        constexpr float Spacing = 1.05f, Front = PieceDistance - 2;
+        constexpr float Spacing = 1.05f, Front = PieceDistance - 1;
         Place(*Container().GetPlayerBall(), Front, 1, speed);
         for (int i = 0; i < count - 1; ++i)
             AddRollingBall({Front - (i / PerRow + 1) * Spacing, (i % PerRow - PerRow / 2) * Spacing}, speed);

@@ -23,8 +23,8 @@ struct Piece {
 };
 
 constexpr Piece Pieces[] = {
-    {"SpiralMovement", 2, 0.99f, 0.5f, 0.5f, 0.75f},
-    {"VortexMovement", 20, 0.99f},
+    {"SpiralMovement", 2, 0.95f, 0.5f, 0.5f, 0.75f},
+    {"VortexMovement", 20, 0.95f},
     {"FanZone", 20, 0.9f, 0.5f, 0.5f, 1},
     {"Ramp", 20, 0.9f, 0.5f, 0.5f, 1},
     {"Hole", 23, 0.6f, {}, 0, 0},
@@ -37,7 +37,7 @@ struct Throng {
     float turn;  ///< Of the road before the piece.
 };
 
-constexpr Throng Throngs[] = {{1, 28, 0}, {1, 4, 0}, {1, 15, -30}, {200, 26, 0}, {200, 26, 30}};
+constexpr Throng Throngs[] = {{1, 28, 0}, {1, 5, 0}, {1, 15, -30}, {200, 26, 0}, {200, 26, 30}};
 
 /// When something that a piece takes from the run was last given back.
 struct Loan {
