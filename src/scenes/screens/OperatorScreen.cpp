@@ -288,7 +288,8 @@ void AddOperatorScreen(SceneObject& hudSheet) {
 
     Button& opener = Kit::TapArea(area, "creative.Show", OpenerLayout);
     opener.onClick.Add(manager, &CreativeManager::Show);
-    SceneObject& marker = Kit::Group(Kit::Group(hudSheet, "OperatorTab"), "Marker", OpenerLayout);
+    SceneObject& marker =
+        Kit::Group(*hudSheet.Get<SafeAreaFitter>().rectTransform, "OperatorTab", OpenerLayout);
     Kit::Icon(Kit::Plate(marker, Palette::Glass, Inset({-30, 34, 30, 30}), 28), "arrow_right",
               Inset({.left = 30}));
 
