@@ -24,9 +24,8 @@ void LineRenderer::Submit(DrawQueue& queue) const {
     const auto edge = [&](Vec3 point, Vec3 way, Vec3 neighbour, float distance) {
         const Vec3 normal = facing == Facing::Up ? Vec3::Up : queue.view.ToViewer(point);
         const Vec3 joined = Dot(way, neighbour) > SharpBendCosine ? way + neighbour : way;
-        const float progress = distance / length;
-        const Vec3 side = Cross(normal, joined).Normalized() * (width * widthAlong.Evaluate(progress) / 2);
-        const Pixel color = Pixel::From(colorAlong.Evaluate(progress));
+        const Vec3 side = Cross(normal, joined).Normalized() * (width / 2);
+        const Pixel color = Pixel::From(colorAlong.Evaluate(distance / length));
         return std::pair{Vertex{point - side, normal, {0, distance}, color},
                          Vertex{point + side, normal, {1, distance}, color}};
     };

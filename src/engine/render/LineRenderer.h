@@ -14,8 +14,7 @@ public:
     std::vector<Vec3> points;  ///< In world space, wherever the object is.
     std::shared_ptr<Material> material = Material::Plastic();
     float width = 0.2f;
-    Curve widthAlong = Curve::Constant(1);  ///< Multiplies the width, from 0 at the start to 1 at the end.
-    Gradient colorAlong = Gradient::Constant(Color::White);
+    Gradient colorAlong = Gradient::Constant(Color::White);  ///< From 0 at the start to 1 at the end.
     Facing facing = Facing::Camera;
 
     void Submit(DrawQueue& queue) const override;

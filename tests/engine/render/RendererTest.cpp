@@ -84,7 +84,7 @@ TEST_F(RendererTest, ARayCastSphereMatchesAModelledOneEvenUpClose) {
         return Color{d.x > 0 ? 1.0f : 0, d.y > 0 ? 1.0f : 0, d.z > 0 ? 1.0f : 0.5f};
     };
     const auto material =
-        Material::Make({.texture = Texture::From(Image::PaintSphere(64, octants)), .gloss = 0});
+        Material::Make({.texture = Texture::From(Image::PaintSphere(64, octants)), .isLit = false});
     auto& rayCast = Add<SphereRenderer>({0.4f, 1, -6}, material, 1.2f);
     auto& modelled =
         rayCast.object.Add<MeshRenderer>(MeshBuilder().Sphere(1.2f, {.sides = 96}).Build(), material);
@@ -104,7 +104,7 @@ TEST_F(RendererTest, ARayCastSphereMatchesAModelledOneEvenUpClose) {
         different += !testing::Value(actual.Pixels()[i], Looks(expected.Pixels()[i].ToColor()));
     }
     EXPECT_GT(covered, 10'000);
-    EXPECT_LT(different, covered / 12);
+    EXPECT_LT(different, covered / 15);
 }
 
 TEST_F(RendererTest, EdgesAreSmooth) {
