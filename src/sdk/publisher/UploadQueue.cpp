@@ -38,6 +38,7 @@ void UploadQueue::Open(const std::filesystem::path& file) {
                   "id INTEGER PRIMARY KEY AUTOINCREMENT, path TEXT NOT NULL, json TEXT NOT NULL)");
     database->Run("CREATE INDEX IF NOT EXISTS records_by_path ON records(path)");
     Recount();
+    housekeeper.emplace(file);
 }
 
 void UploadQueue::Recount() {
@@ -88,12 +89,11 @@ void UploadQueue::Remove(const Batch& batch) {
 }
 
 void UploadQueue::Tidy() {
-    const std::scoped_lock lock(mutex);
     if (writesSinceCheckpoint < WritesPerCheckpoint)
         return;
     writesSinceCheckpoint = 0;
     try {
-        database->Checkpoint();
+        housekeeper->Run("PRAGMA wal_checkpoint(PASSIVE)");
     } catch (const DatabaseError& error) {
         Log::Error(Format("The upload queue could not be tidied: {}", error.what()));
     }

@@ -2,6 +2,7 @@
 
 #include "engine/storage/Database.h"
 
+#include <atomic>
 #include <mutex>
 #include <optional>
 
@@ -29,18 +30,21 @@ public:
     std::optional<Batch> Oldest(std::string_view path);
     void Remove(const Batch& batch);
 
-    /// Does the slow part of writing when it is due, so that `Push` never has to.
+    /// Does the slow part of writing when it is due, so that `Push` never has to. For one thread only.
     void Tidy();
 
 private:
     void Open(const std::filesystem::path& file);
     void Recount();
 
-    std::mutex mutex;
+    /// A connection of its own for `Tidy`, which waits for the disk and so must not hold the mutex.
+    std::optional<Engine::Database> housekeeper;
+    std::atomic<int> writesSinceCheckpoint = 0;
+
+    std::mutex mutex;  ///< Guards the fields below.
     std::optional<Engine::Database> database;
     int capacity;
     std::int64_t count = 0;
-    int writesSinceCheckpoint = 0;
     bool isOverflowing = false;  ///< The log has said so, and nothing has been sent since.
 };
 
