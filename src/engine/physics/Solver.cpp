@@ -57,11 +57,15 @@ void Solver::Dynamics::performDiscreteCollisionDetection() {
 Solver::Solver() {
     SphereContact::Register(dispatcher);
     dispatcher.setDispatcherFlags(0);
+    Tune(world);
+    SetGravity(EarthGravity);
+}
+
+void Solver::Tune(btDiscreteDynamicsWorld& world) {
     world.setForceUpdateAllAabbs(false);
     world.getSolverInfo().m_restitutionVelocityThreshold = SlowestBounce;
     // Overlaps of any depth are undone without adding speed, or a burst of balls would blow itself apart.
     world.getSolverInfo().m_splitImpulsePenetrationThreshold = 0;
-    SetGravity(EarthGravity);
 }
 
 void Solver::SetLayersMeet(Layer a, Layer b, bool meet) {

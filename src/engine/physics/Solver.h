@@ -11,6 +11,9 @@ class Solver {
 public:
     Solver();
 
+    /// Gives a world of Bullet's the settings that this one runs with.
+    static void Tune(btDiscreteDynamicsWorld& world);
+
     void SetGravity(Vec3 gravity) { world.setGravity(ToBullet(gravity)); }
     /// Pairs that have already met stay as they are.
     void SetLayersMeet(Layer a, Layer b, bool meet);
