@@ -6,7 +6,7 @@
 
 namespace Cascade {
 
-/// The whole game on a road 10 wide, with one set piece and no clone in the way of a straight throw.
+/// The whole game on a road 10 wide, with one set piece.
 class SetPieceTest : public GameLevelTest {
 protected:
     static constexpr float PieceDistance = 44;
@@ -14,8 +14,9 @@ protected:
     static std::string LevelWith(std::string_view piece, float turn = 0) {
         return Format(
             R"({{"road": [{{"length": 12, "width": 10}}, {{"length": 30, "turn": {}}}, {{"length": 110}}],
-                           "clones": [{{"distance": 43, "offset": 4.2}}, {{"distance": 82, "offset": 4.2}},
-                                      {{"distance": 121, "offset": 4.2}}],
+                           "clones": [{{"distance": 43, "offset": 4.2}},
+                                      {{"distance": 82, "formation": "row", "count": 3}},
+                                      {{"distance": 121, "formation": "row", "count": 3}}],
                            "pieces": [{{"distance": {}, {}}}]}})",
             turn, PieceDistance, piece);
     }
