@@ -11,6 +11,7 @@
 #include "framework/levels/LevelSystem.h"
 #include "playtest/Bot.h"
 #include "playtest/LevelMap.h"
+#include "playtest/WayOn.h"
 #include "progression/shop/SpriteChanger.h"
 #include "progression/shop/UIShopPreview.h"
 #include "scenes/SharedAssets.h"
@@ -124,6 +125,13 @@ void PlayRun(Call& call) {
     call.answer["escaped"] = report.escaped;
 }
 
+void Next(Call& call) {
+    const std::string word = call.arguments.AreSpent() ? "decline" : call.arguments.Word();
+    if (word != "accept" && word != "decline")
+        throw UserError("next takes accept, decline or nothing");
+    call.answer["pressed"] = GoOnToLevel(call.game, word == "accept" ? Offers::Accept : Offers::Decline);
+}
+
 void State(Call& call) {
     call.answer["scene"] = call.game.SceneName();
     call.answer["level"] = LevelSystem::GetLevelIndex();
@@ -176,6 +184,7 @@ const std::pair<std::string_view, void (*)(Call&)> Commands[] = {
     {"notch", Notch},
     {"play", PlayRun},
     {"throw", [](Call& call) { ThrowAt(call.game, call.arguments.Number()); }},
+    {"next", Next},
     {"state", State},
     {"events", Events},
     {"map", [](Call& call) { DrawLevelMap().SavePng(call.arguments.Rest()); }},
