@@ -4,17 +4,16 @@
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleEmitter.h"
-#include "engine/render/Texture.h"
 #include "run/obstacles/Lava.h"
 #include "scenes/SharedAssets.h"
 #include "scenes/level/Volumes.h"
+#include "scenes/look/LavaLook.h"
 #include "scenes/obstacles/Obstacles.h"
 
 namespace Cascade {
 
 namespace {
 
-constexpr Color Crust = Color::Hex(0xD9240F), Molten = Color::Hex(0xFF7A14), WhiteHot = Color::Hex(0xFFE14D);
 constexpr Color Rock = Color::Hex(0x4A3350);
 constexpr float SurfaceHeight = 0.05f;
 /// The gap in the floor is this much larger than the pool, so that no caught ball hangs on its edge.
@@ -34,31 +33,7 @@ struct Pool {
 
 using Locator = std::function<Vec3(RoadSpot)>;
 
-/// Plates of crust with bright cracks between them. It tiles.
-Color PaintLava(Vec2 uv) {
-    constexpr int Cells = 4;
-    const Vec2 point = uv * Cells;
-    float nearest = Cells, second = Cells;
-    for (int dy = -1; dy <= 1; ++dy)
-        for (int dx = -1; dx <= 1; ++dx) {
-            const int x = static_cast<int>(point.x) + dx, y = static_cast<int>(point.y) + dy;
-            RandomGenerator plate((x + Cells) % Cells * Cells + (y + Cells) % Cells);
-            const float distance =
-                (Vec2{x + plate.Range(0.1f, 0.9f), y + plate.Range(0.1f, 0.9f)} - point).Length();
-            second = std::min(second, std::max(nearest, distance));
-            nearest = std::min(nearest, distance);
-        }
-    return Gradient{{{0.03f, WhiteHot}, {0.16f, Molten}, {0.55f, Crust}}}.Evaluate(second - nearest);
-}
-
 void AddSurface(SceneObject& root, const Pool& pool, const Locator& locate) {
-    const auto material = Cached([] {
-        return Material::Make({.texture = std::make_shared<Texture>(
-                                   [] { return Image::Paint(128, 128, PaintLava); }, Wrap::Repeat),
-                               .tiling = {0.17f, 0.17f},
-                               .scroll = {0.03f, -0.05f},
-                               .isLit = false});
-    });
     const int rows = static_cast<int>(std::ceil(pool.span.Length()));
     root.Add<MeshRenderer>(
         MeshBuilder()
@@ -67,7 +42,7 @@ void AddSurface(SceneObject& root, const Pool& pool, const Locator& locate) {
                 vertex.uv = vertex.uv * Vec2{pool.Width(), pool.span.Length()};
             })
             .Build(),
-        material);
+        LavaMaterial());
 }
 
 /// Stones round the edge, low enough for a ball to be seen rolling over them.
@@ -100,7 +75,7 @@ ParticleStyle Droplets() {
             .lifetime = {0.6f, 0.9f},
             .size = {0.15f, 0.35f},
             .gravity = {0, -12, 0},
-            .colors = {WhiteHot, Molten}};
+            .colors = {WhiteHotLava, MoltenLava}};
 }
 
 void AddBubbles(SceneObject& root, const Pool& pool, const Locator& locate) {

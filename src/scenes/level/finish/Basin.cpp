@@ -3,16 +3,17 @@
 #include "engine/render/Cached.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleEmitter.h"
-#include "engine/render/Texture.h"
-#include "engine/tween/Animator.h"
 #include "run/finish/Finish.h"
 #include "run/pieces/VortexMovement.h"
 #include "run/triggers/SingleClaimTrigger.h"
 #include "scenes/level/LevelPlan.h"
 #include "scenes/level/RoadBuilder.h"
 #include "scenes/level/Volumes.h"
+#include "scenes/look/LavaLook.h"
 #include "scenes/look/Look.h"
 #include "scenes/models/Paints.h"
+#include "scenes/obstacles/ObstacleKit.h"
+#include "scenes/pieces/SetPieceKit.h"
 
 namespace Cascade {
 namespace {
@@ -57,15 +58,6 @@ void AddRim(SceneObject& basin) {
     for (int i = 0; i < Walls; ++i)
         AddWallAlong(basin, Around(Mouth() + step * i, Radius), Around(Mouth() + step * (i + 1), Radius))
             .bounce = 0;
-}
-
-void Spin(SceneObject& object, float secondsPerTurn) {
-    auto& animator = object.Add<Animator>();
-    const auto pose = [&transform = object.transform](float turn) {
-        transform.SetLocalRotation(Quat::Yaw(-360 * turn));
-    };
-    animator.AddState("Spin", {.duration = secondsPerTurn, .loops = true, .pose = pose});
-    animator.Play("Spin");
 }
 
 std::shared_ptr<Mesh> SwirlMesh() {
@@ -133,7 +125,6 @@ void AddClaim(SceneObject& scenery, float seconds) {
 /// Turns the balls to the right as they leave the lane, and winds them in along the funnel.
 void AddStir(SceneObject& vortex) {
     constexpr float AtThroat = 0.75f;  // The rest of the ride takes the balls straight down it.
-    const float heading = Degrees(std::atan2(vortex.transform.Forward().x, vortex.transform.Forward().z));
     auto& stir = vortex.Add<VortexMovement>();
     stir.baseCollider = AddLipTrigger(vortex, "Stir");
     stir.speed = AtThroat / StirSeconds;
@@ -145,14 +136,14 @@ void AddStir(SceneObject& vortex) {
     stir.repeat = 2;
     stir.positionOffset = {0, -0.3f, 0};
     stir.length = ThroatDepth / AtThroat;
-    stir.offset = Repeat(0.99f + heading / 360, 1);
+    stir.offset = Repeat(OffsetFacing(vortex.transform) + 0.24f, 1);  // Back from the right to the lip.
 }
 
 SceneObject& AddVortex(SceneObject& basin) {
     SceneObject& vortex = basin.AddChild("VortexFinish");
     SceneObject& swirl = vortex.AddChild("Swirl");
     swirl.Add<MeshRenderer>(Cached([] { return SwirlMesh(); }));
-    Spin(swirl, 3);
+    Spin(swirl, swirl.transform, -Vec3::Up, 120);
 
     SceneObject& core = vortex.AddChild("Core", {0, -ThroatDepth, 0});
     const auto glow = Cached([] {
@@ -163,7 +154,7 @@ SceneObject& AddVortex(SceneObject& basin) {
             .Build();
     });
     core.Add<MeshRenderer>(glow, Cached([] { return Material::Make({.glow = Color::Hex(0x403010)}); }));
-    Spin(core, 1.5f);
+    Spin(core, core.transform, -Vec3::Up, 240);
     AddMotes(core, {}, ThroatRadius, {Paints::Yellow, Paints::White});
 
     AddFunnelFloor(vortex);
@@ -172,53 +163,38 @@ SceneObject& AddVortex(SceneObject& basin) {
     return vortex;
 }
 
-/// Dark plates of crust on a glowing melt. It tiles.
-Color LavaColor(Vec2 uv) {
-    constexpr int Cells = 4;
-    const Vec2 point = uv * Cells;
-    float nearest = Cells, second = Cells;
-    for (int dx = -1; dx <= 1; ++dx) {
-        for (int dy = -1; dy <= 1; ++dy) {
-            const Vec2 cell{std::floor(point.x) + dx, std::floor(point.y) + dy};
-            RandomGenerator random(static_cast<int>(Repeat(cell.x, Cells) * Cells + Repeat(cell.y, Cells)));
-            const float gap = (cell + Vec2{random.Value(), random.Value()} - point).Length();
-            second = std::min(second, std::max(nearest, gap));
-            nearest = std::min(nearest, gap);
-        }
+std::shared_ptr<Mesh> MeltMesh() {
+    constexpr float PatternScale = 0.6f;  // Bigger plates than on the road, as the camera stands farther off.
+    return MeshBuilder()
+        .Disc(Radius + 0.3f, 0, {.at = {0, -LavaDepth, 0}, .sides = 32})
+        .Edit([](Vertex& vertex) {
+            vertex.uv = Vec2{vertex.position.x, vertex.position.z} * PatternScale;
+        })
+        .Build();
+}
+
+std::shared_ptr<Mesh> ShoreMesh() {
+    constexpr int Rocks = 22;
+    constexpr Color Rock = Color::Hex(0x5A3A4A);
+    RandomGenerator random(7);
+    MeshBuilder rocks;
+    for (int i = 0; i < Rocks; ++i) {
+        const float degrees = Lerp(Mouth() + 8, 360 - Mouth() - 8, i / (Rocks - 1.0f));
+        const MeshPart rock{.at = Around(degrees, Radius - 0.2f, -LavaDepth),
+                            .turn = random.Rotation().EulerAngles(),
+                            .color = Rock.Shaded(random.Range(0.8f, 1.2f)),
+                            .sides = 6,
+                            .isFlat = true};
+        rocks.Sphere(random.Range(0.7f, 1.1f), rock);
     }
-    const Color melt =
-        Lerp(Color::Hex(0xFFE45C), Color::Hex(0xFF8A1E), SmoothStep(0.02f, 0.14f, second - nearest));
-    return Lerp(melt, Color::Hex(0xE8351A), SmoothStep(0.12f, 0.55f, second - nearest));
+    return rocks.Build();
 }
 
 SceneObject& AddLavaPool(SceneObject& basin) {
     SceneObject& pool = basin.AddChild("LavaFinish");
-    const auto melt = Cached([] {
-        return Material::Make({.texture = std::make_shared<Texture>(
-                                   [] { return Image::Paint(128, 128, LavaColor); }, Wrap::Repeat),
-                               .tiling = {1.5f, 1.5f},
-                               .scroll = {0.02f, 0.035f},
-                               .isLit = false});
-    });
-    pool.AddChild("Melt", {0, -LavaDepth, 0})
-        .Add<MeshRenderer>(Cached([] { return MeshBuilder().Disc(Radius + 0.3f, 0, {.sides = 32}).Build(); }),
-                           melt);
-    pool.Add<MeshRenderer>(Cached([] {
-        constexpr int Rocks = 22;
-        RandomGenerator random(7);
-        MeshBuilder rocks;
-        for (int i = 0; i < Rocks; ++i) {
-            const float degrees = Lerp(Mouth() + 8, 352 - Mouth(), i / (Rocks - 1.0f));
-            rocks.Sphere(random.Range(0.7f, 1.1f),
-                         {.at = Around(degrees, Radius - 0.2f, -LavaDepth),
-                          .turn = random.Rotation().EulerAngles(),
-                          .color = Color::Hex(0x5A3A4A).Shaded(random.Range(0.8f, 1.2f)),
-                          .sides = 6,
-                          .isFlat = true});
-        }
-        return rocks.Build();
-    }));
-    AddMotes(pool, {0, -LavaDepth, 0}, 1.3f * Radius, {Paints::Yellow, Paints::Orange});
+    pool.Add<MeshRenderer>(Cached([] { return MeltMesh(); }), LavaMaterial());
+    pool.Add<MeshRenderer>(Cached([] { return ShoreMesh(); }));
+    AddMotes(pool, {0, -LavaDepth, 0}, 1.3f * Radius, {WhiteHotLava, MoltenLava});
     AddClaim(pool, PlungeSeconds);
     return pool;
 }

@@ -82,7 +82,7 @@ std::shared_ptr<Mesh> LaneMesh() {
 }
 
 /// Across the lane, with its near face at `z`. No ball is fast or high enough to miss it.
-BoxCollider& AddGate(SceneObject& finish, std::string name, float z, float depth = 2) {
+BoxCollider& AddLaneTrigger(SceneObject& finish, std::string name, float z, float depth = 2) {
     return AddTriggerBox(finish, std::move(name), {0, 6, z + depth / 2}, {2 * FinishWidth, 16, depth});
 }
 
@@ -143,10 +143,10 @@ void BuildFinish(SceneObject& levelRoot, const LevelPlan& level) {
     finish.onTriggerFinish = Shared().onTriggerFinish;
     finish.onFinishEnded = Shared().onFinishEnded;
     finish.forceDirection = root.transform;
-    finish.showCollider = AddGate(root, "Show", -FinishRunUp, FinishRunUp + 1);
-    finish.enterCollider = AddGate(root, "Enter", 0);
-    finish.exitCollider = AddGate(root, "Exit", FinishLength - 0.5f);
-    AddGate(root, "Hole", FinishLength).object.Add<HoleTrigger>();
+    finish.showCollider = AddLaneTrigger(root, "Show", -FinishRunUp, FinishRunUp + 1);
+    finish.enterCollider = AddLaneTrigger(root, "Enter", 0);
+    finish.exitCollider = AddLaneTrigger(root, "Exit", FinishLength - 0.5f);
+    AddLaneTrigger(root, "Hole", FinishLength).object.Add<HoleTrigger>();
     AddWalls(finish, level.chains);
     AddBasin(finish);
 }
