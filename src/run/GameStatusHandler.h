@@ -18,6 +18,7 @@ public:
 
     Ref<GameManager> gameManager;
     Ref<LevelLoader> levelLoader;
+    Ref<LevelSystem> levelSystem;
     Ref<Currency> currency;
     Ref<Zoning> zoning;
     Ref<SkinContainer> container;
@@ -40,6 +41,7 @@ public:
     int GetCollectedBallCount() const { return collectedBallCount; }
     /// What the spawned balls have paid; claims at the finish are not part of it.
     float GetCollectedCurrency() const { return collectedCurrencyValue; }
+    Ref<LevelSystem> GetLevelSystem() const { return levelSystem; }
 
     void BallSpawned();
     void CollectCurrency(float value) { collectedCurrencyValue += value; }

@@ -13,7 +13,8 @@ class VoidGameEvent;
 
 namespace DizidoZevod::LevelSystem {
 class LevelLoader;
-}
+class LevelSystem;
+}  // namespace DizidoZevod::LevelSystem
 
 namespace DizidoZevod::Utilities {
 class Zoning;

@@ -62,6 +62,18 @@ TEST_F(RunOutcome, TakingTheLastBallEndsItHoweverItWasTaken) {
         }
 }
 
+TEST_F(RunOutcome, ALossReportsHowFarTheFarthestBallGot) {
+    LaunchRoad();
+    ThrowStraight();
+    WaitForRun(RunState::Lost);
+    const std::vector<Json> events = TakeEvents();
+    const auto report = std::ranges::find(events, "level_fail_point",
+                                          [](const Json& event) { return event["type"].As<std::string>(); });
+    ASSERT_NE(report, events.end());
+    EXPECT_EQ((*report)["value_int1"].As<int>(),
+              static_cast<int>(100 * Player().transform.Position().z / Road().Length()));
+}
+
 TEST_F(RunOutcome, ABallThatFallsOutOfTheWorldLosesTheRun) {
     LaunchRoad();
     ThrowStraight();

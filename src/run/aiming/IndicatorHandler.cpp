@@ -23,8 +23,8 @@ constexpr float Clearance = 0.1f;
 void IndicatorHandler::Awake() {
     Hide();
     maxVertCount = RemoteValues::DirectionUpgradeIsEnabled() ? UpgradedVertCount : PlainVertCount;
-    onTriggerFinish->Subscribe(*this, [this] { Hide(); });
-    onGameNotRevived->Subscribe(*this, [this] { Hide(); });
+    onTriggerFinish->Subscribe(*this, [this] { Dispose(); });
+    onGameNotRevived->Subscribe(*this, [this] { Dispose(); });
 }
 
 void IndicatorHandler::Init() {

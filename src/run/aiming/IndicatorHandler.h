@@ -23,6 +23,7 @@ public:
 
     void Show();
     void Hide();
+    void Dispose() { Hide(); }
     void SetActiveLines(bool value);
     /// Switches the whole line object, whether or not the line is shown.
     void SetActiveIndicatorRoot(bool value) { lineBase->SetActive(value); }

@@ -39,6 +39,7 @@ GameStatusHandler& AddStatus(const SharedAssets& shared) {
     auto& status = SceneObject::Create("GameStatus").Add<GameStatusHandler>();
     status.gameManager = shared.gameManager;
     status.levelLoader = shared.levelLoader;
+    status.levelSystem = shared.levelSystem;
     status.currency = shared.currency;
     status.zoning = shared.zoning;
     status.container = shared.skinContainer;
@@ -95,7 +96,7 @@ void AddShadows(const SharedAssets& shared) {
 
     auto& controller = shadows.Add<ShadowController>();
     controller.configs = shared.gameConfigs;
-    controller.ballShadowOffset = controller.carShadowOffset = {0, -0.42f, 0};
+    controller.ballShadowOffset = controller.carShadowOffset = {0, -0.38f, 0};  // Clear of a slope.
     controller.onNextLevelLoaded = shared.onNextLevelLoaded;
 }
 

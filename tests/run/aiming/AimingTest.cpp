@@ -4,6 +4,7 @@
 #include "engine/ui/UiSystem.h"
 #include "run/aiming/IndicatorHandler.h"
 #include "run/aiming/MovementController.h"
+#include "run/aiming/PowerCalculator.h"
 #include "services/remote/RemoteConfig.h"
 
 namespace Cascade {
@@ -72,6 +73,18 @@ TEST_F(Aiming, TheLineHasItsLengthAndItsLimitOfBounces) {
         EXPECT_EQ(Line().points.size(), isUpgraded ? 181 : 91);
         EXPECT_NEAR(LineLength(), isUpgraded ? 100 : 90, 0.1f);
     }
+}
+
+TEST_F(Aiming, WithASlideSpeedTheDragPullsThePointBackAsFarAsItsDisc) {
+    LaunchRoad("", "", [] { Shared().gameConfigs->slideSpeed = 2.5f; });
+    const PowerCalculator& power = *Find<PowerCalculator>();
+    game->Down(Middle());
+    game->Move(Middle() - Vec2{0, 48});
+    game->Wait(1.5f);
+    EXPECT_NEAR(power.GetPower(), (0.4f + 2) / 5, 1e-3f);
+    game->Move(Middle() - Vec2{0, 400});
+    game->Wait(1.5f);
+    EXPECT_NEAR(power.GetPower(), 1, 1e-3f);
 }
 
 TEST_F(Aiming, ATapDoesNotThrowAndTwoFingersDoNotAim) {

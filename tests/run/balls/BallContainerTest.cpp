@@ -3,12 +3,28 @@
 #include "run/balls/Cloner.h"
 #include "run/balls/CustomBall.h"
 
+#include <map>
+
 namespace Cascade {
 namespace {
 
 using Upkeep = RunTest;
+using Spawning = RunTest;
 using Bursts = RunTest;
 using Dressing = RunTest;
+
+TEST_F(Spawning, TheNearestBallIsThePlayersAndTheTemplatesAreDealtEvenly) {
+    LaunchRoad(
+        R"({"distance": 40, "formation": "row", "count": 3}, {"distance": 20, "formation": "column", "count": 3})");
+    EXPECT_THAT(Player().transform.Position(), IsNear(Vec3{0, 0.5f, StartDistance}, 1e-4f));
+    EXPECT_TRUE(std::ranges::is_sorted(Container().Clones(), {}, &Ball::GetDistanceTravel));
+
+    std::map<std::string, int> dealt{{Player().PrefabName(), 1}};
+    for (const Ref<Ball>& clone : Container().Clones())
+        ++dealt[clone->PrefabName()];
+    EXPECT_EQ(dealt, (std::map<std::string, int>{{"Ball01", 3}, {"Ball02", 3}, {"Ball03", 3}}));
+    EXPECT_FALSE(BallPooling::Instance->Instantiate("Car01", {}));
+}
 
 TEST_F(Upkeep, BrakesLiftsAndCapsABallByItsState) {
     constexpr float Step = Time::FixedDelta;
