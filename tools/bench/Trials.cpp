@@ -42,32 +42,14 @@ void Draw() {
     Renderer::Finish();
 }
 
-/// The game's camera keeps to the lead ball, with most of a crowd behind it. This holds it at its usual
-/// height and tilt, but behind the last row.
-class RearView {
-public:
-    explicit RearView(const Arena& arena)
-        : camera(Camera::Main()->transform),
-          position(camera.LocalPosition()),
-          rotation(camera.LocalRotation()) {
-        const GameConfigs& configs = *Shared().gameConfigs;
-        const Vec3 offset{0, configs.CameraHeight(), -configs.CameraDistance() - Standoff};
-        camera.SetPose(arena.Rear() + offset, Quat::Euler({Tilt, 0, 0}));
-    }
-
-    ~RearView() {
-        camera.SetLocalPosition(position);
-        camera.SetLocalRotation(rotation);
-    }
-
-private:
-    static constexpr float Standoff = 9;  ///< Farther back, to where the view is as wide as the road.
-    static constexpr float Tilt = 41;     ///< Degrees down.
-
-    Transform& camera;
-    Vec3 position;
-    Quat rotation;
-};
+/// The game's camera keeps to the lead ball, with most of a crowd behind it. This takes it off its mount and
+/// holds it as near to a thousand balls as it can be with all of them in view.
+void FrameCrowd(const Arena& arena) {
+    constexpr Vec3 FromRear{0, 27, -8}, Tilt{48, 0, 0};
+    Transform& camera = Camera::Main()->transform;
+    camera.SetParent(nullptr);
+    camera.SetPose(arena.Rear() + FromRear, Quat::Euler(Tilt));
+}
 
 int CountBallsInView() {
     const View view = Camera::Main()->GetView(CurrentHost().GetScreen().size);
@@ -85,12 +67,11 @@ void Film(Arena& arena, Footage& footage) {
     Footage untimed;
     for (int frame = -SettlingFrames; frame < TimedFrames; ++frame) {
         Footage& reel = frame < 0 ? untimed : footage;
+        FrameCrowd(arena);
         reel.wholeFrames.Measure([&] {
             arena.game.RunFrame();
-            const RearView view(arena);
             reel.drawing.Measure(Draw);
         });
-        const RearView view(arena);
         reel.fewestInView = std::min(reel.fewestInView, CountBallsInView());
     }
     footage.stats = Renderer::Stats();
@@ -149,10 +130,8 @@ Figures MeasureDrawing(Arena& arena, const std::filesystem::path& picture) {
         arena.StartCrowd(Thousand);
         arena.KeepBursting();
         Film(arena, bursting);
-        if (round == 0 && !picture.empty()) {
-            const RearView view(arena);
+        if (round == 0 && !picture.empty())
             Renderer::Capture().SavePng(picture);
-        }
         const int level = 1 + round * (arena.ShippedLevelCount() - 1) / (Rounds - 1);
         reloads.Measure([&] { Reload(arena, level); });
     }
