@@ -1,6 +1,8 @@
 #include "scenes/pieces/SetPieceKit.h"
 
+#include "engine/physics/RigidBody.h"
 #include "engine/render/Texture.h"
+#include "run/balls/BallEvents.h"
 #include "scenes/level/LevelPlan.h"
 #include "scenes/level/Volumes.h"
 
@@ -27,8 +29,10 @@ Site::Site(const PiecePlan& plan, RoadSpan span) : span(span), width(plan.road.W
                std::abs(road.WidthAt(distance) - width) < Slack;
     };
     plan.entry.Require(
-        span.to <= EndOfOpenRoad(road) && std::ranges::all_of(road.Stations(span, 1), isLikeTheStart), "distance",
-        Format("needs straight, level road of one width, and no other set piece, from {} to {}", span.from, span.to));
+        span.to <= EndOfOpenRoad(road) && std::ranges::all_of(road.Stations(span, 1), isLikeTheStart),
+        "distance",
+        Format("needs straight, level road of one width, and no other set piece, from {} to {}", span.from,
+               span.to));
 }
 
 int ReadQuality(const PiecePlan& plan) {
@@ -60,6 +64,14 @@ void AddBackFence(SceneObject& root, Vec3 point, float width) {
     AddWallBox(root, point - Vec3::Forward * (size.z / 2), size).isFence = true;
 }
 
+void CatchStrays(SceneObject& root, Bounds space, const Collider& gate) {
+    const Vec3 start = gate.transform.Position().WithY(root.transform.Position().y + RestingHeight);
+    OnBallEnter(root, AddTriggerBox(root, "Strays", space.Center(), space.Size()), [start](Ball& ball) {
+        if (!ball.IsFree())
+            ball.Body().MoveTo(start);
+    });
+}
+
 std::shared_ptr<Mesh> FlowLane(std::span<const Affine> frames, float width) {
     constexpr float Hover = 0.04f;
     return MeshBuilder()
@@ -83,7 +95,8 @@ SceneObject& AddFlowArrows(SceneObject& parent, std::shared_ptr<Mesh> lane) {
 
 Vec3 AroundRectangle(Vec2 size, float degrees, float squareness) {
     const float x = std::sin(Radians(degrees)), z = std::cos(Radians(degrees));
-    const float norm = std::pow(std::pow(std::abs(x), squareness) + std::pow(std::abs(z), squareness), 1 / squareness);
+    const float norm =
+        std::pow(std::pow(std::abs(x), squareness) + std::pow(std::abs(z), squareness), 1 / squareness);
     return Vec3{x * size.x, 0, z * size.y} / (2 * norm);
 }
 

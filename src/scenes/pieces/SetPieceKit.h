@@ -33,12 +33,16 @@ int ReadQuality(const PiecePlan& plan);
 /// The `offset` of a helix that starts to the right of its axis, heading the way that `piece` faces.
 float OffsetFacing(const Transform& piece);
 
-/// A thin trigger across the road, from `bottom` to far above, that a ball first touches with its centre at `z`.
+/// A thin trigger across the road, from `bottom` to far above, that a ball first touches with its centre at
+/// `z`.
 BoxCollider& AddGate(SceneObject& root, std::string name, float width, float z, float bottom);
 /// A floor whose top runs from one point to the other.
 BoxCollider& AddSlope(SceneObject& root, Vec3 from, Vec3 to, float width);
 /// Stops balls that are held on the road from going back past `point`, and lets free ones out.
 void AddBackFence(SceneObject& root, Vec3 point, float width);
+/// A clone that is carried off while it bursts leaves balls behind in mid-air, held at their height. This
+/// sends any that appear within `space` back to `gate`, to go the whole way.
+void CatchStrays(SceneObject& root, Bounds space, const Collider& gate);
 
 /// A strip through `frames`, whose z points the way, for `AddFlowArrows` to show arrows streaming along.
 std::shared_ptr<Mesh> FlowLane(std::span<const Affine> frames, float width);

@@ -152,6 +152,15 @@ void AddLanding(SceneObject& root, const Site& site, float depth) {
         .Add<MeshRenderer>(MeshBuilder().Sweep(RailProfile(), ends).Build(), RoadLook().outSide);
 }
 
+void CatchStraysAround(SceneObject& root, const Spiral& spiral, const Collider& gate) {
+    constexpr float Heap = 5;  // Riders are put back on the road up to this far above it.
+    const float reach = spiral.radius + SlideWidth;
+    const Vec3 min{-spiral.radius - reach, Heap - spiral.depth, LeadIn.z - reach};
+    const Vec3 max{spiral.roadWidth / 2 + SlideWidth, 2, LeadIn.z + reach};
+    CatchStrays(root, {{min.x, min.y, CliffFoot}, max}, gate);
+    CatchStrays(root, {min, {max.x, -2, CliffFoot}}, gate);
+}
+
 }  // namespace
 
 PieceBuild ReadSpiral(PiecePlan& plan) {
@@ -181,6 +190,7 @@ PieceBuild ReadSpiral(PiecePlan& plan) {
         ride.throwPoint = root.transform;
         // On the slope of the mouth, where a lone ball cannot come to rest before it is driven.
         ride.enterCollider = AddGate(root, "Entry", site.width, 0.1f, -2);
+        CatchStraysAround(root, spiral, *ride.enterCollider);
 
         const std::vector<Affine> frames = TraceSlide(ride, site.width);
         AddSlide(root, spiral, frames);

@@ -17,6 +17,8 @@ constexpr float Depth = 8;    ///< Of the road below.
 constexpr float BrimDepth = 0.5f, ThroatDepth = 3, ChuteDepth = 5;
 constexpr float ThroatRadius = 2.3f;
 constexpr float NarrowestRoad = 8;
+constexpr float Suction = 30;  ///< The wind down through the funnel.
+constexpr float Tailwind = 6;  ///< Along the chute. With more, the leaders outrun the rest and lose them.
 constexpr float Squareness = 5;
 
 /// `inward` goes from 0 at the brim to 1 at the throat. It is about the funnel's axis.
@@ -131,11 +133,15 @@ PieceBuild ReadVortex(PiecePlan& plan) {
         AddFunnelLook(funnel, site.width);
         AddFunnelFloor(funnel, site.width);
         AddChute(root, site);
-        AddDraught(funnel, {0, 0.5f, 0}, {site.width, 2 * ThroatDepth + 4, site.width - 1}, -Vec3::Up, 30);
-        AddDraught(root, {0, 1 - Depth, site.Length() / 2}, {site.width, 5, site.Length()}, Vec3::Forward, 6);
+        AddDraught(funnel, {0, 0.5f, 0}, {site.width, 2 * ThroatDepth + 4, site.width - 1}, -Vec3::Up,
+                   Suction);
+        AddDraught(root, {0, 1 - Depth, site.Length() / 2}, {site.width, ChuteDepth, site.Length()},
+                   Vec3::Forward, Tailwind);
 
         auto& vortex = funnel.Add<VortexMovement>();
         vortex.baseCollider = AddGate(root, "Entry", site.width, -0.5f, 0);
+        CatchStrays(root, {{-site.width, -Depth, 1.2f}, {site.width, 2, site.Length() - 2}},
+                    *vortex.baseCollider);
         vortex.speed = speed;
         vortex.power = power;
         vortex.repeat = repeat;

@@ -164,6 +164,15 @@ TEST_F(SetPieceTest, ASpiralLeavesItsBallsToFallWhenTheGameEnds) {
     EXPECT_EQ(Find<Follower>()->transform.Position(), rig);
 }
 
+TEST_F(SetPieceTest, ABallBornInMidAirInASpiralOrAVortexIsTakenThroughIt) {
+    for (const std::string_view type : {"SpiralMovement", "VortexMovement"}) {
+        LaunchPiece(type);
+        Ball& born = AddRollingBall({PieceDistance - 1}, 0);
+        born.Body().MoveTo({-3, 0.5f, PieceDistance + 6});
+        EXPECT_TRUE(game->WaitUntil([&] { return born.IsFree(); }, 0.1f)) << type;
+    }
+}
+
 TEST_F(SetPieceTest, ABallCannotRollBackOffTheFootOfASpiral) {
     LaunchPiece("SpiralMovement");
     Ball& ball = *Container().GetPlayerBall();
