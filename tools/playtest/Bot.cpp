@@ -4,6 +4,8 @@
 #include "engine/ui/UiSystem.h"
 #include "playtest/EscapeWatch.h"
 #include "playtest/Sight.h"
+#include "run/finish/ChainWall.h"
+#include "run/finish/Finish.h"
 #include "services/remote/RemoteValues.h"
 
 #include <numeric>
@@ -125,6 +127,9 @@ BotReport Play(Playtest& game, BotStyle style) {
         else
             game.RunFrame();
     }
+    const Finish& finish = *Find<Finish>();
+    report.finishBalls = finish.CollectedFinishBallCount();
+    report.wallsBroken = static_cast<int>(std::ranges::count_if(finish.chains, &ChainWall::IsBroken));
     report.escaped = escapes.Count();
     return report;
 }

@@ -16,6 +16,8 @@ struct BotReport {
     int throws = 0;
     float seconds = 0;
     int peakBalls = 0;
+    int finishBalls = 0;  ///< That crossed the chequered line.
+    int wallsBroken = 0;
     int escaped = 0;  ///< Balls that passed through a wall or became non-finite.
 };
 

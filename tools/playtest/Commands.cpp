@@ -122,6 +122,8 @@ void PlayRun(Call& call) {
     call.answer["throws"] = report.throws;
     call.answer["seconds"] = std::round(report.seconds * 100.0) / 100;
     call.answer["peakBalls"] = report.peakBalls;
+    call.answer["finishBalls"] = report.finishBalls;
+    call.answer["wallsBroken"] = report.wallsBroken;
     call.answer["escaped"] = report.escaped;
 }
 
