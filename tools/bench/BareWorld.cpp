@@ -21,6 +21,7 @@ BareWorld::Sphere::Sphere(const Ball& original, btSphereShape& shape)
     body.setWorldTransform(ToBullet(original.transform.Position(), {}));
     body.setLinearFactor({1, 0, 1});
     body.setAngularFactor(0);
+    body.setFlags(0);  // No gyroscopic forces.
     body.setDamping(1 - std::exp(-original.Body().drag), 0);
     body.setFriction(0);
     // Bullet multiplies the two sides' values, where the game takes their mean.

@@ -163,6 +163,7 @@ void Actor::PrepareStep() {
     else if (hasMoved || rigid.isKinematicObject())
         DeriveMotion();
     hasMoved = false;
+    isHeard = std::ranges::any_of(parts, [](const Part& part) { return part.collider->HearsContacts(); });
 }
 
 void Actor::PassOnMotion() {

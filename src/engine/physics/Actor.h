@@ -35,6 +35,10 @@ public:
     bool IsDynamic() const { return rigid.getInvMass() > 0; }
     bool IsBall() const { return IsSphere(*rigid.getCollisionShape()); }
     bool IsHeightFrozen() const { return isHeightFrozen; }
+    /// A ball that the solver moves about at one height, and never turns.
+    bool IsRolling() const { return isRolling; }
+    /// Whether anything listened for its contacts as the step began.
+    bool IsHeard() const { return isHeard; }
     bool LetsThrough(const Actor& other) const { return other.isHeightFrozen ? isGround : isFence; }
     /// How many bodies it hangs under in the hierarchy.
     int Nesting() const { return nesting; }
@@ -82,6 +86,7 @@ private:
     bool isGround = false;
     bool isFence = false;
     bool isRolling = false;
+    bool isHeard = false;
     bool hasMoved = false;  ///< By game code, since the last step.
 };
 

@@ -54,6 +54,15 @@ private:
     void OnDisable() override;
     void OnLayerChanged() override;
 
+    bool HearsTriggers() const {
+        return onTriggerEnter.HasSubscribers() || onTriggerStay.HasSubscribers() ||
+               onTriggerExit.HasSubscribers();
+    }
+    bool HearsContacts() const {
+        return onCollisionEnter.HasSubscribers() || onCollisionStay.HasSubscribers() ||
+               onCollisionExit.HasSubscribers();
+    }
+
     Actor* actor = nullptr;    ///< Its own, or its body's.
     std::uint64_t serial = 0;  ///< New each time that it is switched on, and 0 while it is off.
 };

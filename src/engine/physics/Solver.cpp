@@ -12,7 +12,7 @@ Actor& ActorOf(const btBroadphaseProxy* proxy) {
     return Actor::Of(*static_cast<const btCollisionObject*>(proxy->m_clientObject));
 }
 
-bool IsRolling(const Actor& actor) {
+bool Glides(const Actor& actor) {
     return actor.IsHeightFrozen() && actor.IsBall();
 }
 
@@ -118,10 +118,6 @@ void Solver::HoldWalls() {
     }
 }
 
-std::span<btPersistentManifold* const> Solver::Contacts() {
-    return {dispatcher.getInternalManifoldPointer(), static_cast<std::size_t>(dispatcher.getNumManifolds())};
-}
-
 void Solver::FindNear(const btVector3& min, const btVector3& max, std::vector<Actor*>& found) {
     struct Collector final : btBroadphaseAabbCallback {
         explicit Collector(std::vector<Actor*>& found) : found(found) {}
@@ -138,18 +134,22 @@ void Solver::FindNear(const btVector3& min, const btVector3& max, std::vector<Ac
 
 void Solver::PrepareContacts() {
     wallContacts.clear();
-    for (btPersistentManifold* contact : Contacts()) {
+    heardContacts.clear();
+    for (btPersistentManifold* contact :
+         std::span(dispatcher.getInternalManifoldPointer(), dispatcher.getNumManifolds())) {
         if (contact->getNumContacts() == 0)
             continue;
         const Actor &a = Actor::Of(*contact->getBody0()), &b = Actor::Of(*contact->getBody1());
         for (int i = 0; i < contact->getNumContacts(); ++i) {
             btManifoldPoint& point = contact->getContactPoint(i);
             const Actor::Part &onA = a.PartAt(point.m_index0), &onB = b.PartAt(point.m_index1);
-            point.m_combinedFriction = IsRolling(a) || IsRolling(b) ? 0 : (onA.friction + onB.friction) / 2;
+            point.m_combinedFriction = Glides(a) || Glides(b) ? 0 : (onA.friction + onB.friction) / 2;
             point.m_combinedRestitution = (onA.bounce + onB.bounce) / 2;
         }
         if (a.IsBall() && !b.IsDynamic())
             wallContacts.push_back(contact);
+        if (a.IsHeard() || b.IsHeard())
+            heardContacts.push_back(contact);
     }
     SmoothSeams();
 }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "engine/physics/Actor.h"
+#include "engine/physics/Broadphase.h"
+#include "engine/physics/CrowdSolver.h"
 
 #include <array>
 
@@ -30,8 +32,9 @@ public:
 
     void Step();
 
-    /// As the last step found them, before it moved anything. Some hold no points.
-    std::span<btPersistentManifold* const> Contacts();
+    /// Those of actors that are listened to, as the last step found them before it moved anything. Some hold
+    /// no points.
+    std::span<btPersistentManifold* const> HeardContacts() const { return heardContacts; }
     /// Fills `found` with the actors whose bounds reach into the box.
     void FindNear(const btVector3& min, const btVector3& max, std::vector<Actor*>& found);
 
@@ -64,10 +67,11 @@ private:
     btDefaultCollisionConfiguration configuration;
     btCollisionDispatcher dispatcher{&configuration};
     Pairs pairs;
-    btDbvtBroadphase broadphase{&pairs};
-    btSequentialImpulseConstraintSolver impulses;
+    Broadphase broadphase{pairs};
+    CrowdSolver impulses;
     Dynamics world{*this};
     std::vector<btPersistentManifold*> wallContacts;  ///< Of balls; kept to save allocating it each step.
+    std::vector<btPersistentManifold*> heardContacts;
 };
 
 }  // namespace Engine

@@ -3,16 +3,6 @@
 namespace Engine {
 namespace {
 
-bool HearsTriggers(const Collider& collider) {
-    return collider.onTriggerEnter.HasSubscribers() || collider.onTriggerStay.HasSubscribers() ||
-           collider.onTriggerExit.HasSubscribers();
-}
-
-bool HearsContacts(const Collider& collider) {
-    return collider.onCollisionEnter.HasSubscribers() || collider.onCollisionStay.HasSubscribers() ||
-           collider.onCollisionExit.HasSubscribers();
-}
-
 void Tell(Subject<Collider&>& ofTrigger, Subject<const Collision&>& ofContact, const auto& touch) {
     if (touch.isTrigger)
         ofTrigger.EmitGuarded(*touch.collision.collider);
@@ -35,9 +25,9 @@ void TouchTracker::Gather() {
         return !trigger.collider || trigger.collider->serial != trigger.serial;
     });
     for (Trigger& trigger : triggers)
-        if (HearsTriggers(*trigger.collider))
+        if (trigger.collider->HearsTriggers())
             GatherOverlaps(trigger);
-    for (const btPersistentManifold* contact : solver.Contacts())
+    for (const btPersistentManifold* contact : solver.HeardContacts())
         if (contact->getNumContacts() > 0)
             GatherContact(*contact);
 
@@ -73,9 +63,9 @@ void TouchTracker::GatherContact(const btPersistentManifold& contact) {
     Collider& a = *Actor::Of(*contact.getBody0()).PartAt(first.m_index0).collider;
     Collider& b = *Actor::Of(*contact.getBody1()).PartAt(first.m_index1).collider;
     const Vec3 point = FromBullet(first.m_positionWorldOnB), normal = FromBullet(first.m_normalWorldOnB);
-    if (HearsContacts(a))
+    if (a.HearsContacts())
         Note(a, {b, point, normal});
-    if (HearsContacts(b))
+    if (b.HearsContacts())
         Note(b, {a, point, -normal});
 }
 
