@@ -20,7 +20,9 @@ constexpr float HousingDepth = 1;
 constexpr float WindWidth = 3.5f;
 /// Wind that reached a rail would rattle a ball against it for ever, and the run would never come to rest.
 constexpr float RailClearance = 1.5f;
-constexpr float LeanBack = -32;  ///< Degrees. It shows its blades to a camera that looks down on it.
+/// Degrees. The cage leans back, and one that blows across the road turns a little, to show the camera its
+/// blades.
+constexpr float LeanBack = -24, TurnToCamera = 28;
 
 std::shared_ptr<Mesh> StandMesh() {
     return MeshBuilder()
@@ -50,15 +52,16 @@ std::shared_ptr<Mesh> BladesMesh() {
     return blades.Build();
 }
 
-/// Staggered white streaks that run along v, on a blue that shows on a pale road.
+/// Staggered arrows that fly along v, blue to show on a pale road, on a mist with soft edges.
 Color PaintGusts(Vec2 uv) {
-    constexpr int Lanes = 5;
-    const float lane = std::floor(uv.x * Lanes);
-    const float along = Repeat(uv.y + lane * 0.382f, 1);
+    constexpr int Lanes = 3;
+    constexpr float Neck = 0.62f, Tip = 0.92f;
+    const float along = Repeat(uv.y + std::floor(uv.x * Lanes) * 0.382f, 1);
     const float across = std::abs(Repeat(uv.x * Lanes, 1) - 0.5f);
-    const float streak = SmoothStep(0.2f, 0.85f, along) * SmoothStep(0.95f, 0.85f, along);
-    const float strength = streak * SmoothStep(0.26f, 0.14f, across);
-    return Lerp(Color::Hex(0x35B6FF, 0.5f), White, strength);
+    const float halfWidth = along < Neck ? 0.2f * along / Neck : 0.46f * (Tip - along) / (Tip - Neck);
+    const float arrow = SmoothStep(0, 0.05f, halfWidth - across) * SmoothStep(0, Neck, along);
+    const float mist = SmoothStep(0.5f, 0.38f, std::abs(uv.x - 0.5f));
+    return Lerp(Sky.WithAlpha(0.35f * mist), Blue, arrow);
 }
 
 void AddWind(SceneObject& root, float reach) {
@@ -74,8 +77,8 @@ void AddWind(SceneObject& root, float reach) {
             .Build();
     });
     const auto material = Cached([] {
-        return Material::Make({.texture = Texture::From(Image::Paint(128, 64, PaintGusts)),
-                               .scroll = {0, 2.2f},
+        return Material::Make({.texture = Texture::From(Image::Paint(128, 128, PaintGusts)),
+                               .scroll = {0, 1.6f},
                                .isLit = false,
                                .blend = Blend::Transparent,
                                .isTwoSided = true});
@@ -83,10 +86,11 @@ void AddWind(SceneObject& root, float reach) {
     root.AddChild("Wind", {0, 0.25f, HousingDepth / 2}).Add<MeshRenderer>(mesh, material);
 }
 
-void AddMachine(SceneObject& root) {
+void AddMachine(SceneObject& root, float yaw) {
     AddGroundShadow(root, 2);
     root.Add<MeshRenderer>(Cached([] { return StandMesh(); }));
-    SceneObject& cage = root.AddChild("Cage", Hub, Quat::Euler({LeanBack, 0, 0}));
+    const Quat facing = Quat::Euler({LeanBack, TurnToCamera * std::sin(Radians(yaw)), 0});
+    SceneObject& cage = root.AddChild("Cage", Hub, facing);
     cage.Add<MeshRenderer>(Cached([] { return CageMesh(); }));
     SceneObject& blades = cage.AddChild("Blades");
     blades.Add<MeshRenderer>(Cached([] { return BladesMesh(); }));
@@ -115,8 +119,8 @@ PieceBuild ReadFanObstacle(PiecePlan& plan) {
     const Vec3 end = Quat::Yaw(plan.yaw) * Vec3::Forward * (HousingDepth / 2 + reach);
     plan.KeepClear({plan.spot, {plan.spot.distance + end.z, plan.spot.offset + end.x}}, WindWidth / 2);
 
-    return [=](SceneObject& root, const RoadLayout&) {
-        AddMachine(root);
+    return [=, yaw = plan.yaw](SceneObject& root, const RoadLayout&) {
+        AddMachine(root, yaw);
         AddWind(root, reach);
         auto& fan = root.Add<FanObstacle>();
         fan.windForce = windForce;

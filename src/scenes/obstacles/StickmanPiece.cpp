@@ -154,6 +154,16 @@ void AddStandingBody(Stickman& stickman) {
     stickman.onKnockedDown.Add(standing, [&standing] { standing.SetActive(false); });
 }
 
+/// The blow lifts the figure clear of the crowd, and it goes head over heels.
+void AddSomersault(Stickman& stickman) {
+    constexpr float Spin = 40;  // Radians a second. The limbs soak up most of it.
+    stickman.explosionForce = 620;
+    stickman.upwardsModifier = 0.7f;
+    stickman.onKnockedDown.Add(stickman, [&torso = *stickman.bodies.front()] {
+        torso.SetAngularVelocity(Cross(Vec3::Up, torso.Velocity()).Normalized() * Spin);
+    });
+}
+
 }  // namespace
 
 PieceBuild ReadStickman(PiecePlan& plan) {
@@ -170,6 +180,7 @@ PieceBuild ReadStickman(PiecePlan& plan) {
         stickman.hapticFeedback = Shared().hapticFeedback;
         stickman.points = AddPatrolPoints(root, road, points);
 
+        AddSomersault(stickman);
         AddStandingBody(stickman);  // Last, to stay out of the ragdoll.
     };
 }

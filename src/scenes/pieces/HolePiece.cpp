@@ -1,4 +1,6 @@
 // An opening in the road, into a ribbed glass tunnel that comes out on the road below.
+#include "engine/tween/Animator.h"
+#include "run/balls/BallEvents.h"
 #include "run/pieces/Hole.h"
 #include "scenes/SharedAssets.h"
 #include "scenes/level/RoadBuilder.h"
@@ -44,7 +46,7 @@ void AddStripedRim(MeshBuilder& mesh, float width) {
             points.push_back(AroundRectangle({width + RailWidth, MouthLength}, degrees, Squareness) +
                              Vec3{0, -0.25f, MouthLength / 2});
         }
-        mesh.Tube(points, 0.5f, {.color = stripe % 2 ? Yellow : Soot});
+        mesh.Tube(points, 0.5f, {.color = stripe % 2 ? White : Purple});
     }
 }
 
@@ -53,18 +55,21 @@ std::shared_ptr<Mesh> TunnelMesh(float width) {
     const float edge = (width + RailWidth) / 2;
     MeshBuilder tunnel;
     tunnel.Sweep({{-edge, 0}, {edge, 0}}, BedFrames());
+    constexpr float RimCorner = MouthLength - 2;  // Beyond it a wall's top would stick out of the rim.
     for (const float x : {-edge, edge})
-        tunnel.Extrude({{0, 0}, {MouthLength, -0.3f}, {MouthLength, BedAt(MouthLength).y}}, 0.2f, 0,
+        tunnel.Extrude({{0, 0}, {RimCorner, -0.3f}, {MouthLength, BedAt(MouthLength).y}}, 0.2f, 0,
                        {.at = {x, 0, 0}, .turn = {0, -90, 0}});
     tunnel.Edit([](Vertex& vertex) {
-        vertex.color = Pixel::From(Lerp(Gloom, Purple, InverseLerp(MouthLength / 2, Length, vertex.position.z)));
+        vertex.color =
+            Pixel::From(Lerp(Gloom, Purple, InverseLerp(MouthLength / 2, Length, vertex.position.z)));
     });
 
     AddStripedRim(tunnel, width);
     for (int rib = 1; rib <= Ribs; ++rib) {
         std::vector<Vec3> points;
         for (int i = 0; i <= PointsPerRib; ++i)
-            points.push_back(ArchPoint(width, Lerp(RoofStart.z, RoofEnd.z, float(rib) / Ribs), float(i) / PointsPerRib));
+            points.push_back(
+                ArchPoint(width, Lerp(RoofStart.z, RoofEnd.z, float(rib) / Ribs), float(i) / PointsPerRib));
         tunnel.Tube(points, 0.2f, {.color = Rainbow[rib - 1]});
     }
     return tunnel.Build();
@@ -75,14 +80,41 @@ void AddTunnel(SceneObject& root, float width) {
     const auto glass = Cached([] {
         return Material::Make({.color = Sky.WithAlpha(0.22f), .gloss = 1, .blend = Blend::Transparent});
     });
-    root.AddChild("Glass").Add<MeshRenderer>(Cached(width, [width] {
-        const auto point = [width](Vec2 uv) { return ArchPoint(width, Lerp(RoofStart.z, RoofEnd.z, uv.y), uv.x); };
-        return MeshBuilder().Surface(14, 10, point).Build();
-    }), glass);
+    root.AddChild("Glass").Add<MeshRenderer>(
+        Cached(width,
+               [width] {
+                   const auto point = [width](Vec2 uv) {
+                       return ArchPoint(width, Lerp(RoofStart.z, RoofEnd.z, uv.y), uv.x);
+                   };
+                   return MeshBuilder().Surface(14, 10, point).Build();
+               }),
+        glass);
 
     // The roof turns down the balls that would otherwise fly out through the glass.
     constexpr Vec3 Above{0, 2, 0};
     AddSlope(root, RoofStart + Above, RoofEnd + Above, width);
+}
+
+/// From afar one would look straight through the tunnel, and see no hole. This darkness fills it, and lifts
+/// for the first ball.
+void AddDarkness(SceneObject& root, float width, Collider& entry) {
+    const auto mesh = Cached(width, [width] {
+        const auto point = [width](Vec2 uv) {
+            const Vec3 arch = ArchPoint(width, MouthLength, uv.x);
+            return Lerp(arch.WithY(BedAt(MouthLength).y), arch, uv.y);
+        };
+        return MeshBuilder().Surface(14, 1, point, {.color = Gloom}).Build();
+    });
+    const auto shade = Cached([] { return Material::Make({.isLit = false, .blend = Blend::Transparent}); });
+    auto& darkness = root.AddChild("Darkness").Add<MeshRenderer>(mesh, shade);
+
+    auto& animator = darkness.object.Add<Animator>();
+    animator.AddState("Lifting",
+                      {.duration = 0.25f, .pose = [&darkness](float t) { darkness.tint.a = 1 - t; }});
+    OnBallEnter(animator, entry, [&animator](Ball&) {
+        if (animator.CurrentState().empty())
+            animator.Play("Lifting");
+    });
 }
 
 }  // namespace
@@ -96,8 +128,9 @@ PieceBuild ReadHole(PiecePlan& plan) {
 
     return [=](SceneObject& root, const RoadLayout&) {
         AddTunnel(root, site.width);
-        SceneObject& arrows =
-            AddFlowArrows(root, Cached(site.width, [&] { return FlowLane(BedFrames(), site.width * 0.45f); }));
+        AddPennants(root, site.width, MouthLength - 2, Red);
+        SceneObject& arrows = AddFlowArrows(
+            root, Cached(site.width, [&] { return FlowLane(BedFrames(), site.width * 0.45f); }));
 
         auto& hole = root.Add<Hole>();
         hole.force = force;
@@ -107,6 +140,7 @@ PieceBuild ReadHole(PiecePlan& plan) {
         hole.onCloneRaised = Shared().onCloneRaised;
         hole.onShowElements.Add(arrows, [&arrows] { arrows.SetActive(true); });
         hole.onHideElements.Add(arrows, [&arrows] { arrows.SetActive(false); });
+        AddDarkness(root, site.width, *hole.enterCollider);
     };
 }
 

@@ -2,8 +2,10 @@
 
 #include "engine/physics/RigidBody.h"
 #include "engine/render/Texture.h"
+#include "engine/tween/Animator.h"
 #include "run/balls/BallEvents.h"
 #include "scenes/level/LevelPlan.h"
+#include "scenes/level/RoadBuilder.h"
 #include "scenes/level/Volumes.h"
 
 namespace Cascade {
@@ -13,6 +15,24 @@ Color PaintFlowArrow(Vec2 uv) {
     const float fromMiddle = std::abs(uv.x - 0.5f);
     const float phase = uv.y + fromMiddle * 0.7f;
     return Color::White.WithAlpha(fromMiddle < 0.46f && phase > 0.5f && phase < 0.76f ? 0.75f : 0);
+}
+
+/// A pole on the origin, with its cloth flying toward +x.
+std::shared_ptr<Mesh> PennantMesh(Color color) {
+    constexpr float Height = 4;
+    const auto cloth = [](float side) {
+        return [side](Vec2 uv) {
+            const float out = side > 0 ? uv.x : 1 - uv.x;
+            const float up = (uv.y - 0.5f) * Lerp(1.4f, 0.05f, out);
+            return Vec3{2 * out, Height - 1 + up, 0.15f * std::sin(7 * out)};
+        };
+    };
+    return MeshBuilder()
+        .Rod({}, {0, Height, 0}, 0.11f, {.sides = 8})
+        .Sphere(0.26f, {.at = {0, Height, 0}, .color = Paints::Gold, .sides = 10})
+        .Surface(8, 1, cloth(1), {.color = color})
+        .Surface(8, 1, cloth(-1), {.color = color})
+        .Build();
 }
 
 }  // namespace
@@ -91,6 +111,20 @@ SceneObject& AddFlowArrows(SceneObject& parent, std::shared_ptr<Mesh> lane) {
     SceneObject& object = parent.AddChild("Arrows");
     object.Add<MeshRenderer>(std::move(lane), arrows);
     return object;
+}
+
+void AddPennants(SceneObject& root, float width, float z, Color color) {
+    const auto mesh = Cached(std::tuple(color.r, color.g, color.b), [color] { return PennantMesh(color); });
+    for (const float side : {-1.0f, 1.0f}) {
+        SceneObject& pennant = root.AddChild("Pennant", {side * (width + RailWidth) / 2, 0, z});
+        pennant.Add<MeshRenderer>(mesh);
+        const auto flutter = [&pennant, side](float t) {
+            pennant.transform.SetLocalRotation(Quat::Yaw(90 - 90 * side + 16 * std::sin(2 * Pi * t + side)));
+        };
+        auto& animator = pennant.Add<Animator>();
+        animator.AddState("Fluttering", {.duration = 1.3f, .loops = true, .pose = flutter});
+        animator.Play("Fluttering");
+    }
 }
 
 Vec3 AroundRectangle(Vec2 size, float degrees, float squareness) {

@@ -48,6 +48,9 @@ void CatchStrays(SceneObject& root, Bounds space, const Collider& gate);
 std::shared_ptr<Mesh> FlowLane(std::span<const Affine> frames, float width);
 SceneObject& AddFlowArrows(SceneObject& parent, std::shared_ptr<Mesh> lane);
 
+/// A pennant on each rail. They announce a piece that lies below the road, out of sight from afar.
+void AddPennants(SceneObject& root, float width, float z, Color color);
+
 /// A point on the edge of a rectangle with the corners rounded off, on the ground, `degrees` round from +z.
 /// A `squareness` of 2 is an ellipse, and one of 8 nearly has corners.
 Vec3 AroundRectangle(Vec2 size, float degrees, float squareness);

@@ -68,6 +68,7 @@ PieceBuild ReadStair(PiecePlan& plan) {
         for (int step = 0; step < steps; ++step)
             AddStep(root, Vec3{0, -depth, site.Length()} * (float(step + 1) / steps), site.Length() / steps,
                     site.width, Rainbow[step % std::size(Rainbow)]);
+        AddPennants(root, site.width, 0, Rainbow[0]);
 
         auto& stair = root.Add<Stair>();
         stair.startCollider = AddGate(root, "Start", site.width, 0.1f, -1);

@@ -32,7 +32,8 @@ Vec3 FunnelPoint(float width, float degrees, float inward) {
 Color PaintSwirl(Vec2 uv) {
     const float arm = Repeat(uv.x + uv.y * uv.y * 1.5f + uv.y, 1);
     const Color paint = arm < 0.12f ? Paints::White : arm < 0.56f ? Paints::Sky : Paints::Blue;
-    return Lerp(paint, Paints::Purple, SmoothStep(0.5f, 1.2f, uv.y));
+    // Glassy, as the funnel lies between the camera and the balls on the chute.
+    return Lerp(paint, Paints::Purple, SmoothStep(0.5f, 1.2f, uv.y)).WithAlpha(arm < 0.56f ? 0.8f : 0.55f);
 }
 
 void AddFunnelLook(SceneObject& funnel, float width) {
@@ -42,6 +43,7 @@ void AddFunnelLook(SceneObject& funnel, float width) {
                                .tiling = {6, 0.99f},
                                .scroll = {-2.5f, 0},
                                .gloss = 0.7f,
+                               .blend = Blend::Transparent,
                                .isTwoSided = true});
     });
     funnel.Add<MeshRenderer>(Cached(width,
