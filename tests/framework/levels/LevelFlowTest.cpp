@@ -88,7 +88,7 @@ TEST_F(LevelFlowTest, EachMoveReloadsAndAnnouncesALevelAndDropsTheOldDelayedCall
     loader.onLoaded.Add(owner, [&] { heard.push_back("loader"); });
     const auto move = [&](void (LevelLoader::*operation)()) {
         Tweens::Delay(owner, 0, [&] { heard.push_back("stale"); });
-        (loader.*operation)();
+        std::invoke(operation, loader);
         RunFrames(5);
         return TakeHeard();
     };
