@@ -16,11 +16,8 @@ Game::Game(Host& host, const GameOptions& options) : world(host) {
     LoadSharedAssets(options.contentFolder);
 
     Scenes::Register("Loader", BuildLoaderScene);
-    Scenes::Register(Shared().levelSystem->MainLevel(), [creative = options.creative] {
-        // Between two levels nobody sees the pause.
-        Settings().Checkpoint();
-        BuildMainScene(creative);
-    });
+    Scenes::Register(Shared().levelSystem->MainLevel(),
+                     [creative = options.creative] { BuildMainScene(creative); });
     RegisterLevels();
     Scenes::Load(0);
 }
