@@ -46,21 +46,22 @@ float WorthOfMissing(const Prospect& prospect) {
 
 float BestAngle(float (*worth)(const Prospect&)) {
     const Sight sight;
+    const float step = AimStep * Sight::Fineness();
     std::vector<float> worths;
-    for (float angle = -WidestAim; angle <= WidestAim; angle += AimStep)
+    for (float angle = -WidestAim; angle <= WidestAim; angle += step)
         worths.push_back(worth(sight.Foresee(angle)));
 
     std::vector<float> safeWorths;
     for (auto first = worths.begin(); worths.end() - first > 2 * SafetySteps; ++first)
         safeWorths.push_back(std::accumulate(first, first + 2 * SafetySteps + 1, 0.0f));
-    return -WidestAim + AimStep * (std::ranges::max_element(safeWorths) - safeWorths.begin() + SafetySteps);
+    return -WidestAim + step * (std::ranges::max_element(safeWorths) - safeWorths.begin() + SafetySteps);
 }
 
 float ChooseAngle(BotStyle style, RandomGenerator& chance) {
     if (style == BotStyle::Random)
         return chance.Range(-WidestRandomAim, WidestRandomAim);
     return BestAngle(style == BotStyle::Aimed ? WorthOfHitting : WorthOfMissing) +
-           chance.Range(-Unsteadiness, Unsteadiness);
+           chance.Range(-Unsteadiness, Unsteadiness) * Sight::Fineness();
 }
 
 /// Where to put a finger down, clear of the interface, so that a drag of `pixels` is centred on the screen.

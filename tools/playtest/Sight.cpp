@@ -31,6 +31,7 @@ const BallContainer& Balls() {
 Sight::Sight()
     : start(Balls().GetPlayerBall()->transform.Position()),
       ballRadius(Shared().gameConfigs->BallUpValue()),
+      stepLength(StepLength * Fineness()),
       drag(Balls().GetPlayerBall()->Body().drag) {
     for (const Ref<Ball>& clone : Balls().Clones())
         NoteDisc(clone->transform.Position(), ballRadius, Kind::Clone);
@@ -46,6 +47,10 @@ Sight::Sight()
     NoteAreas(&Ramp::enterCollider, Kind::Goal);
     NoteAreas(&Hole::enterCollider, Kind::Goal);
     NoteAreas(&Lava::enterCollider, Kind::Lava);
+}
+
+float Sight::Fineness() {
+    return std::min(Shared().gameConfigs->BallSize(), 1.0f);
 }
 
 bool Sight::IsInView(Vec3 point) const {
@@ -89,7 +94,7 @@ Prospect Sight::Foresee(float angle) const {
     Prospect& prospect = flight.prospect;
     while (prospect.kind == Kind::Nothing && flight.velocity.Length() > DyingSpeed &&
            prospect.travel < 2 * ViewDistance) {
-        const float seconds = StepLength / flight.velocity.Length();
+        const float seconds = stepLength / flight.velocity.Length();
         Roll(flight, seconds);
         LookForEncounter(flight, seconds);
     }
@@ -101,9 +106,9 @@ void Sight::Roll(Flight& flight, float seconds) const {
     // A little under the ball's own radius, as a sweep ignores a rail that it starts in touch with.
     const float radius = 0.95f * ballRadius;
     const Vec3 direction = flight.velocity.Normalized();
-    const auto wall = Physics().SphereCast(flight.position, radius, direction, StepLength,
+    const auto wall = Physics().SphereCast(flight.position, radius, direction, stepLength,
                                            Shared().gameConfigs->IndicatorLayerMask());
-    const float travel = wall ? 0.9f * wall->distance : StepLength;
+    const float travel = wall ? 0.9f * wall->distance : stepLength;
     if (wall) {
         flight.velocity = Reflect(flight.velocity, wall->normal.WithY(0).Normalized());
         ++flight.prospect.bounces;

@@ -35,6 +35,9 @@ public:
     /// Looks about from the player's ball.
     Sight();
 
+    /// Scales every step of looking and aiming: below 1 where the operator has made the balls small.
+    static float Fineness();
+
     /// `angle` is in degrees to the right of world +z.
     Prospect Foresee(float angle) const;
 
@@ -68,6 +71,7 @@ private:
 
     Vec3 start;
     float ballRadius;
+    float stepLength;
     float drag;
     std::vector<Disc> discs;
     std::vector<Area> areas;
