@@ -54,6 +54,25 @@ TEST_F(UploadQueueTest, ARecordOutlastsAKill) {
     EXPECT_EQ(UploadQueue(file).Oldest("a").value().json, "[1]");
 }
 
+TEST_F(UploadQueueTest, RecordsThatTheDiskRefusesAreWrittenLaterInTheirOrder) {
+    std::optional<UploadQueue> queue(std::in_place, file);
+    Engine::Database other(file);
+    other.Run("BEGIN IMMEDIATE");
+    queue->Push("a", "1");
+    queue->Tidy();
+    other.Run("COMMIT");
+    queue->Push("a", "2");
+    queue->Tidy();
+    EXPECT_EQ(queue->Oldest("a").value().json, "[1,2]");
+    EXPECT_EQ(log.Count("cannot be written"), 1);
+
+    other.Run("BEGIN IMMEDIATE");
+    queue->Push("a", "3");
+    other.Run("COMMIT");
+    queue.reset();
+    EXPECT_EQ(UploadQueue(file).Oldest("a").value().json, "[1,2,3]");
+}
+
 TEST_F(UploadQueueTest, ABadFileDoesNotStopTheGame) {
     std::ofstream(file) << std::string(5000, 'x');
     UploadQueue(file).Push("a", "1");

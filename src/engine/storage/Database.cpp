@@ -1,6 +1,6 @@
 #include "engine/storage/Database.h"
 
-#include "engine/core/Format.h"
+#include "engine/core/Log.h"
 
 #include <sqlite3.h>
 
@@ -16,7 +16,8 @@ int Bind(sqlite3_stmt* statement, int position, const Database::Value& value) {
     if (const auto* real = std::get_if<double>(&value))
         return sqlite3_bind_double(statement, position, *real);
     if (const auto* text = std::get_if<std::string>(&value))
-        return sqlite3_bind_text64(statement, position, text->data(), text->size(), SQLITE_STATIC, SQLITE_UTF8);
+        return sqlite3_bind_text64(statement, position, text->data(), text->size(), SQLITE_STATIC,
+                                   SQLITE_UTF8);
     return sqlite3_bind_null(statement, position);
 }
 
@@ -30,6 +31,18 @@ Database::Value Column(sqlite3_stmt* statement, int column) {
     }
     default: return {};
     }
+}
+
+std::filesystem::path SetAside(const std::filesystem::path& file) {
+    std::string aside = file.string() + ".damaged";
+    for (int number = 2; std::filesystem::exists(aside); ++number)
+        aside = Format("{}.damaged-{}", file.string(), number);
+
+    // The file goes last, so that a new one never meets the old one's log.
+    for (const char* suffix : {"-wal", "-shm", "-journal", ""})
+        if (std::filesystem::exists(file.string() + suffix))
+            std::filesystem::rename(file.string() + suffix, aside + suffix);
+    return aside;
 }
 
 }  // namespace
@@ -93,16 +106,20 @@ void Database::Checkpoint() {
     Run("PRAGMA wal_checkpoint(TRUNCATE)");
 }
 
-std::filesystem::path Database::SetAside(const std::filesystem::path& file) {
-    std::string aside = file.string() + ".damaged";
-    for (int number = 2; std::filesystem::exists(aside); ++number)
-        aside = Format("{}.damaged-{}", file.string(), number);
-
-    // The file goes last, so that a new one never meets the old one's log.
-    for (const char* suffix : {"-wal", "-shm", "-journal", ""})
-        if (std::filesystem::exists(file.string() + suffix))
-            std::filesystem::rename(file.string() + suffix, aside + suffix);
-    return aside;
+std::optional<std::filesystem::path> Database::OpenOrSetAside(const std::filesystem::path& file,
+                                                              const std::function<void()>& open) {
+    try {
+        open();
+        return std::nullopt;
+    } catch (const DatabaseError& error) {
+        if (error.cause != DatabaseError::Cause::Damaged)
+            throw;
+        const std::filesystem::path aside = SetAside(file);
+        Log::Warning(Format("{} is damaged ({}). It is kept as {}, and a new one is started.", file.string(),
+                            error.what(), aside.filename().string()));
+        open();
+        return aside;
+    }
 }
 
 void Database::Check(int result) const {

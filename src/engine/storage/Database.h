@@ -5,6 +5,7 @@
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <optional>
 #include <span>
 #include <stdexcept>
 #include <string>
@@ -47,8 +48,10 @@ public:
     /// Moves the log into the file and waits for the disk, which can take longer than a frame.
     void Checkpoint();
 
-    /// Renames a closed database and its log to a name that is not taken, and gives that name.
-    static std::filesystem::path SetAside(const std::filesystem::path& file);
+    /// Calls `open`. If that finds `file` damaged, the file gets a name that is not taken, which is given
+    /// back, and `open` is called again to start a new one. It must leave nothing open when it throws.
+    static std::optional<std::filesystem::path> OpenOrSetAside(const std::filesystem::path& file,
+                                                               const std::function<void()>& open);
 
 private:
     /// Reads the whole file, and throws if it is damaged.

@@ -34,17 +34,7 @@ void SettingsStore::Open(const std::filesystem::path& folder) {
     auto claim = std::make_unique<FolderLock>(folder);
     const std::filesystem::path file = folder / "progress.db";
     try {
-        try {
-            Load(file);
-        } catch (const DatabaseError& error) {
-            if (error.cause != DatabaseError::Cause::Damaged)
-                throw;
-            damagedFile = Database::SetAside(file);
-            Log::Warning(
-                Format("The saved progress is damaged ({}). It is kept as {}, and the game starts afresh.",
-                       error.what(), damagedFile->string()));
-            Load(file);
-        }
+        damagedFile = Database::OpenOrSetAside(file, [&] { Load(file); });
     } catch (const std::runtime_error& error) {
         throw UserError(
             Format("Cannot keep progress in {} ({}). Check that it can be written, or choose another "

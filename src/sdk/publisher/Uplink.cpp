@@ -77,13 +77,13 @@ void Uplink::Run(const std::string& openRequest, std::stop_token stop) {
             hasNews = false;
             isUploading = true;
         });
+        queue.Tidy();
         std::string failure = isOpen ? "" : TryOpen(openRequest, stop);
         isOpen = failure.empty();
         // Trouble with one intake does not hold up the other.
         for (const std::string_view path : {EventPath, TransactionPath})
             if (std::string reason = TryUpload(path, stop); !reason.empty())
                 failure = std::move(reason);
-        queue.Tidy();
 
         std::unique_lock lock(mutex);
         isUploading = false;

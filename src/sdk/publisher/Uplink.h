@@ -29,7 +29,7 @@ public:
     /// The host's answer, once.
     std::optional<OpenAnswer> TakeAnswer();
 
-    /// The record is on disk when this returns.
+    /// Stores the record at once, so that not even a kill loses it.
     void Enqueue(std::string_view path, std::string_view record);
     void SetConsent(Consent newConsent);
     bool MayUpload() const;

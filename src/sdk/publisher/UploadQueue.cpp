@@ -15,30 +15,28 @@ constexpr int WritesPerCheckpoint = 100;
 
 UploadQueue::UploadQueue(const std::filesystem::path& file, int capacity) : capacity(capacity) {
     try {
-        try {
-            Open(file);
-        } catch (const DatabaseError& error) {
-            if (error.cause != DatabaseError::Cause::Damaged)
-                throw;
-            database.reset();
-            Log::Warning(
-                Format("The upload queue was damaged; it is now {}", Database::SetAside(file).string()));
-            Open(file);
-        }
+        Database::OpenOrSetAside(file, [&] { Open(file); });
     } catch (const std::exception& error) {
         Log::Error(Format("The upload queue cannot be kept in {}: {}", file.string(), error.what()));
         Open(":memory:");
     }
 }
 
+UploadQueue::~UploadQueue() {
+    CatchUp();
+    if (!unwritten.empty())
+        Log::Error(Format("{} records could not be queued, and are lost", unwritten.size()));
+}
+
 void UploadQueue::Open(const std::filesystem::path& file) {
-    database.emplace(file);
-    database->Run("PRAGMA wal_autocheckpoint = 0");
-    database->Run("CREATE TABLE IF NOT EXISTS records("
-                  "id INTEGER PRIMARY KEY AUTOINCREMENT, path TEXT NOT NULL, json TEXT NOT NULL)");
-    database->Run("CREATE INDEX IF NOT EXISTS records_by_path ON records(path)");
-    Recount();
+    Database opened(file);
+    opened.Run("PRAGMA wal_autocheckpoint = 0");
+    opened.Run("CREATE TABLE IF NOT EXISTS records("
+               "id INTEGER PRIMARY KEY AUTOINCREMENT, path TEXT NOT NULL, json TEXT NOT NULL)");
+    opened.Run("CREATE INDEX IF NOT EXISTS records_by_path ON records(path)");
     housekeeper.emplace(file);
+    database = std::move(opened);
+    Recount();
 }
 
 void UploadQueue::Recount() {
@@ -48,21 +46,49 @@ void UploadQueue::Recount() {
 
 void UploadQueue::Push(std::string_view path, std::string_view record) {
     const std::scoped_lock lock(mutex);
+    unwritten.push_back({std::string(path), std::string(record)});
+    // A backlog is left to `Tidy`, as writing it could take many frames.
+    if (unwritten.size() == 1) {
+        WriteNext();
+    } else if (std::ssize(unwritten) > capacity) {
+        unwritten.pop_front();
+        ReportOverflow();
+    }
+}
+
+bool UploadQueue::WriteNext() {
     const std::int64_t excess = std::max<std::int64_t>(count + 1 - capacity, 0);
     try {
         database->Transact([&] {
             database->Run("DELETE FROM records WHERE id IN (SELECT id FROM records ORDER BY id LIMIT ?)",
                           {excess});
             database->Run("INSERT INTO records(path, json) VALUES(?, ?)",
-                          {std::string(path), std::string(record)});
+                          {unwritten.front().path, unwritten.front().json});
         });
     } catch (const DatabaseError& error) {
-        Log::Error(Format("A record could not be queued: {}", error.what()));
-        return;
+        if (!std::exchange(isFailing, true))
+            Log::Error(
+                Format("The upload queue cannot be written ({}); records wait in memory", error.what()));
+        return false;
     }
+    unwritten.pop_front();
+    isFailing = false;
     count += 1 - excess;
     ++writesSinceCheckpoint;
-    if (excess > 0 && !std::exchange(isOverflowing, true))
+    if (excess > 0)
+        ReportOverflow();
+    return true;
+}
+
+void UploadQueue::CatchUp() {
+    for (bool hasWritten = true; hasWritten;) {
+        const std::scoped_lock lock(mutex);
+        hasWritten = !unwritten.empty() && WriteNext();
+    }
+}
+
+void UploadQueue::ReportOverflow() {
+    if (!std::exchange(isOverflowing, true))
         Log::Warning("The upload queue is full; its oldest records are being dropped");
 }
 
@@ -89,6 +115,7 @@ void UploadQueue::Remove(const Batch& batch) {
 }
 
 void UploadQueue::Tidy() {
+    CatchUp();
     if (writesSinceCheckpoint < WritesPerCheckpoint)
         return;
     writesSinceCheckpoint = 0;

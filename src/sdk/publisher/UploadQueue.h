@@ -3,6 +3,7 @@
 #include "engine/storage/Database.h"
 
 #include <atomic>
+#include <deque>
 #include <mutex>
 #include <optional>
 
@@ -23,9 +24,10 @@ public:
 
     /// A damaged file is set aside. If there can be no file at all, the records wait in memory.
     explicit UploadQueue(const std::filesystem::path& file, int capacity = DefaultCapacity);
+    ~UploadQueue();
 
-    /// When the queue is full the oldest record makes room. Trouble with the disk is logged, not thrown: no
-    /// report is worth the move of the game that makes it.
+    /// When the queue is full the oldest record makes room. Never throws: a record that the disk refuses
+    /// waits in memory, with those that follow it, until `Tidy` can write it.
     void Push(std::string_view path, std::string_view record);
     std::optional<Batch> Oldest(std::string_view path);
     void Remove(const Batch& batch);
@@ -34,8 +36,18 @@ public:
     void Tidy();
 
 private:
+    struct Entry {
+        std::string path, json;
+    };
+
     void Open(const std::filesystem::path& file);
+    void CatchUp();
+
+    /// These three need the mutex held.
     void Recount();
+    /// Moves the first of `unwritten` to the disk, and gives whether the disk took it.
+    bool WriteNext();
+    void ReportOverflow();
 
     /// A connection of its own for `Tidy`, which waits for the disk and so must not hold the mutex.
     std::optional<Engine::Database> housekeeper;
@@ -44,7 +56,9 @@ private:
     std::mutex mutex;  ///< Guards the fields below.
     std::optional<Engine::Database> database;
     int capacity;
-    std::int64_t count = 0;
+    std::int64_t count = 0;  ///< On the disk.
+    std::deque<Entry> unwritten;
+    bool isFailing = false;      ///< The last write failed, and the log has said so.
     bool isOverflowing = false;  ///< The log has said so, and nothing has been sent since.
 };
 
