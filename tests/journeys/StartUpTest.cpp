@@ -117,5 +117,15 @@ TEST_F(StartUpWithHost, ASlowHostIsNotWaitedForAndItsAnswerCountsFromTheNextLoad
     EXPECT_TRUE(Eventually([&] { return !server.Requests("/v3/event").empty(); }));
 }
 
+TEST_F(StartUpWithHost, SlowFramesDoNotLengthenTheWaitForTheHost) {
+    server.SetOpen({.hangs = true});
+    Launch();
+    for (int frame = 0; frame < 4; ++frame) {
+        game->RunFrame();
+        game->host.now += std::chrono::seconds(1);
+    }
+    EXPECT_TRUE(Scenes::Loaded("Game"));
+}
+
 }  // namespace
 }  // namespace Cascade

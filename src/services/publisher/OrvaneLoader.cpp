@@ -14,15 +14,16 @@ void OrvaneLoader::ApplyHostAnswer() {
 
 void OrvaneLoader::Awake() {
     Sdk::Get().publisher.Open(settings->GameID, settings->GameSecret);
+    openedAt = Time::Now();
 }
 
 void OrvaneLoader::Update() {
     constexpr int MainSceneIndex = 1;
     Sdk::Publisher& publisher = Sdk::Get().publisher;
-    if (!publisher.AwaitOpen(secondsWaited) && secondsWaited < LongestWait) {
-        secondsWaited += Time::UnscaledDelta();
+    // By the wall clock: frame times are capped, so that slow frames would stretch a sum of them.
+    const float waited = std::chrono::duration<float>(Time::Now() - openedAt).count();
+    if (!publisher.AwaitOpen(std::min(waited, LongestWait)) && waited < LongestWait)
         return;
-    }
     ApplyHostAnswer();
     if (!publisher.IsAskingConsent())
         Scenes::Load(MainSceneIndex);

@@ -3,6 +3,8 @@
 #include "engine/Engine.h"
 #include "services/publisher/OrvaneSettings.h"
 
+#include <chrono>
+
 namespace OrvaneSDK {
 
 /// Runs the loader scene: opens the publisher's session, waits briefly for its answer and as long as it takes
@@ -21,7 +23,7 @@ private:
     void Awake() override;
     void Update() override;
 
-    float secondsWaited = 0;
+    std::chrono::system_clock::time_point openedAt;
 };
 
 }  // namespace OrvaneSDK
