@@ -16,7 +16,8 @@ public:
     struct Behaviour {
         int status = 200;
         std::string body = R"({"consentRequired": false})";
-        bool hangs = false;  ///< Until the behaviour is next changed.
+        bool hangs = false;         ///< Until the behaviour is next changed.
+        std::string location = "";  ///< Where a redirect points.
     };
 
     struct Request {
@@ -76,6 +77,8 @@ private:
         requests.push_back({request.path, request.body, request.get_header_value("Authorization"),
                             behaviour.status, std::chrono::steady_clock::now()});
         response.status = behaviour.status;
+        if (!behaviour.location.empty())
+            response.set_header("Location", behaviour.location);
         response.set_content(behaviour.body, "application/json");
     }
 
