@@ -8,7 +8,7 @@ namespace Cascade {
 namespace {
 
 constexpr const char* WhatIsSent =
-    "关卡进度、升级与金币记录、广告事件、通知许可、屏幕尺寸和随机生成的玩家编号";
+    "游玩时间、关卡进度、投球用时、升级、皮肤与金币收支、广告事件、通知许可、屏幕尺寸和随机生成的玩家编号";
 
 Dialog AddLastingDialog(std::string name, const DialogText& text, std::function<bool()> isWanted) {
     SceneObject& sheet = Kit::Sheet(std::move(name), Kit::Tier::Dialogs);
