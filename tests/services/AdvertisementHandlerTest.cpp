@@ -5,12 +5,11 @@
 #include "services/ads/LoadingCover.h"
 #include "services/analytics/FacebookAnalyticsReporter.h"
 #include "services/analytics/OrvaneAnalyticsReporter.h"
-#include "services/remote/RemoteConfig.h"
 
 namespace GameAssets::Scripts {
 namespace {
 
-using testing::AllOf, testing::Contains, testing::ElementsAre, testing::HasSubstr, testing::IsEmpty;
+using testing::AllOf, testing::Contains, testing::HasSubstr;
 using namespace std::chrono_literals;
 using enum VTRewardedAdResult;
 using Sdk::AdMode;
@@ -31,14 +30,14 @@ protected:
         StartServices(std::move(deployment));
         cover = Spawn<Cover>();
         handler = Spawn<AdvertisementHandler>([](AdvertisementHandler& made) {
-            made.configs = Assets().Create<GameConfigs>("Configs");
-            made.orvaneAnalyticsReporter = Assets().Create<OrvaneAnalyticsReporter>("Publisher");
-            made.facebookAnalyticsReporter = Assets().Create<FacebookAnalyticsReporter>("Social");
+            made.configs = Make<GameConfigs>();
+            made.orvaneAnalyticsReporter = Make<OrvaneAnalyticsReporter>();
+            made.facebookAnalyticsReporter = Make<FacebookAnalyticsReporter>();
             for (auto* signal : {&made.onNextLevelLoaded, &made.onAdvertisementInitStarted,
                                  &made.onAdvertisementInitCompleted, &made.onVantorInitialized})
-                *signal = Assets().Create<VoidGameEvent>("Signal");
+                *signal = Make<VoidGameEvent>();
             for (auto* event : {&made.onRewardedAdResultCallback, &made.onInterstitialAdResultCallback})
-                *event = Assets().Create<AdResultGameEvent>("Result");
+                *event = Make<AdResultGameEvent>();
         });
         handler->onVantorInitialized->Subscribe(owner, [this] { ++readyCount; });
         for (const auto& event :
@@ -102,8 +101,16 @@ TEST_F(AdvertisementHandlerTest, TheTimeoutStandsInForLateAdsWhichThenReportRead
     EXPECT_TRUE(Sdk::Get().ads.IsBannerShowing());
 }
 
+TEST_F(AdvertisementHandlerTest, TheCoverLiftsEvenIfAListenerFails) {
+    Launch();
+    handler->onVantorInitialized->Subscribe(owner, [] { throw std::runtime_error("no"); });
+    RunFor(1.1f);
+    expectedFaults = 1;
+    EXPECT_FALSE(cover->isUp);
+}
+
 TEST_F(AdvertisementHandlerTest, TheRemoteSwitchKeepsTheBannerAway) {
-    RemoteConfig::GetInstance().Set("banner_enabled", "false");
+    SetRemote("banner_enabled", "false");
     LaunchReady();
     EXPECT_FALSE(Sdk::Get().ads.IsBannerShowing());
 }
@@ -156,7 +163,7 @@ TEST_F(AdvertisementHandlerTest, OnTheFirstLevelOnlyARestartShowsAnInterstitial)
 }
 
 TEST_F(AdvertisementHandlerTest, AnInterstitialIsDueOnlyAfterMoreThanItsOwnInterval) {
-    RemoteConfig::GetInstance().Set("fail_interstitial_interval", "45");
+    SetRemote("fail_interstitial_interval", "45");
     LaunchReady();
     handler->UpdateLastInterstitialUsedTime();
     host.now += 30s;
@@ -199,17 +206,17 @@ TEST_F(AdvertisementHandlerTest, TheClockIsStoredPackedAndUnreadableTextCountsAs
 TEST_F(AdvertisementHandlerTest, ARequestHearsOneResultAndReportsAMissingAd) {
     LaunchReady();
     AdRequest request;
-    int heard = 0;
-    request.ShowInterstitialThen(owner, &AdvertisementHandler::ShowFailInterstitial, [&] { ++heard; });
+    int callbacks = 0;
+    request.ShowInterstitialThen(owner, &AdvertisementHandler::ShowFailInterstitial, [&] { ++callbacks; });
     EXPECT_TRUE(request.IsPending());
     ResultsAfter();
-    EXPECT_EQ(heard, 1);
+    EXPECT_EQ(callbacks, 1);
     EXPECT_FALSE(request.IsPending());
 
     Sdk::Get().ads.SetMode(AdMode::Empty);
-    EXPECT_FALSE(request.ShowRewarded(owner, [&](auto) { ++heard; }));
-    request.ShowInterstitialThen(owner, &AdvertisementHandler::ShowFailInterstitial, [&] { ++heard; });
-    EXPECT_EQ(heard, 2);
+    EXPECT_FALSE(request.ShowRewarded(owner, [&](auto) { ++callbacks; }));
+    request.ShowInterstitialThen(owner, &AdvertisementHandler::ShowFailInterstitial, [&] { ++callbacks; });
+    EXPECT_EQ(callbacks, 2);
     EXPECT_THAT(TakeEvents(), ElementsAre("ad_is_not_ready @2 string1:type=rewarded",
                                           "ad_is_not_ready @2 string1:type=interstitial"));
 }

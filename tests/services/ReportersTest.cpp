@@ -41,9 +41,9 @@ TEST_F(ReportersTest, EveryEventHasItsNameLevelAndSlots) {
                                      {"INCOME_UPGRADE_LEVEL", 3},
                                      {"DIRECTION_UPGRADE_LEVEL", 2}})
         Settings().SetInt(key, value);
-    auto& reporter = Assets().Create<OrvaneAnalyticsReporter>("Reporter");
-    reporter.levelSystem = Assets().Create<LevelSystem>("Levels");
-    reporter.upgradeConfigs = Assets().Create<UpgradeConfigs>("Upgrades");
+    auto& reporter = Make<OrvaneAnalyticsReporter>();
+    reporter.levelSystem = Make<LevelSystem>();
+    reporter.upgradeConfigs = Make<UpgradeConfigs>();
 
     using Reporter = OrvaneAnalyticsReporter;
     const std::string levels = "int1:ballCountLevel=4 int2:incomeLevel=3 int3:directionLevel=2";
@@ -90,8 +90,8 @@ TEST_F(ReportersTest, ATransactionRoundsTheBalanceDown) {
     StartServices();
     for (const auto& [balance, expected] : {std::pair{12.9f, "12"}, {-0.5f, "-1"}, {1e10f, "10000000000"}}) {
         Settings().SetFloat("currency", balance);
-        auto& reporter = Assets().Create<OrvaneAnalyticsReporter>("Reporter");
-        reporter.currency = Assets().Create<Currency>("Currency");
+        auto& reporter = Make<OrvaneAnalyticsReporter>();
+        reporter.currency = Make<Currency>();
         reporter.ReportCurrencyTransaction(-5, "shop");
         EXPECT_THAT(Take("publisher"),
                     ElementsAre(StartsWith(Format(
@@ -102,7 +102,7 @@ TEST_F(ReportersTest, ATransactionRoundsTheBalanceDown) {
 
 TEST_F(ReportersTest, OnlyMilestonesReachTheSocialNetworkAndAttribution) {
     StartServices({.attributionTokens = {.level30 = "abc123"}});
-    auto& social = Assets().Create<FacebookAnalyticsReporter>("Social");
+    auto& social = Make<FacebookAnalyticsReporter>();
     social.ReportLevelCompleted(25);
     social.ReportLevelCompleted(120);
     EXPECT_THAT(Take("social"), ElementsAre(R"({"name":"完成关卡 120 ","parameters":{"Level":120}})"));
@@ -116,7 +116,7 @@ TEST_F(ReportersTest, OnlyMilestonesReachTheSocialNetworkAndAttribution) {
         EXPECT_EQ(Take("social"), expected) << minutes;
     }
 
-    Assets().Create<AdjustAnalyticsReporter>("Attribution").Raise30LevelCompleted();
+    Make<AdjustAnalyticsReporter>().Raise30LevelCompleted();
     EXPECT_THAT(Take("attribution"), ElementsAre(R"({"token":"abc123"})"));
 }
 
@@ -137,7 +137,7 @@ TEST_F(ReportersTest, AnImpressionIsLoggedUnderBothNamesUnlessItLacksARevenue) {
 
 TEST_F(ReportersTest, PushStartsWithItsRegionsIdAndReportsATappedNotification) {
     StartServices();
-    auto& settings = Assets().Create<OneSignalSettings>("Push");
+    auto& settings = Make<OneSignalSettings>();
     settings.isChina = true;
     settings.chinaId = "china";
     Spawn<OneSignalManager>([&](OneSignalManager& manager) { manager.settings = settings; });

@@ -2,17 +2,15 @@
 
 #include "engine/data/Json.h"
 #include "engine/host/TemporaryFolder.h"
-#include "engine/storage/Settings.h"
-#include "framework/Prelude.h"
 #include "sdk/Services.h"
-#include "support/WorldTest.h"
+#include "support/FrameworkTest.h"
 
 #include <utility>
 
 namespace GameAssets::Scripts {
 
 /// An empty world with the outside services running, and a note of what they are given.
-class ServicesTest : public WorldTest {
+class ServicesTest : public FrameworkTest {
 protected:
     void StartServices(Sdk::Deployment deployment = {}) {
         Sdk::Start(std::move(deployment), folder.path)

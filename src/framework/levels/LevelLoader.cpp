@@ -1,7 +1,6 @@
 #include "framework/levels/LevelLoader.h"
 
 #include "engine/core/UserError.h"
-#include "engine/storage/Settings.h"
 #include "framework/levels/LevelRoot.h"
 #include "framework/levels/LevelSystem.h"
 
@@ -12,7 +11,8 @@ LevelRoot& FindRoot(const Scene& scene) {
     for (const SceneObject* object : scene.Roots())
         if (LevelRoot* root = object->Find<LevelRoot>())
             return *root;
-    throw UserError(Format("The scene {} cannot be played: none of its root objects has a LevelRoot.", scene.name));
+    throw UserError(
+        Format("The scene {} cannot be played: none of its root objects has a LevelRoot.", scene.name));
 }
 
 }  // namespace
@@ -22,9 +22,6 @@ std::string LevelLoader::SceneName(int levelNumber) {
 }
 
 void LevelLoader::LoadFirstLevel() {
-    // Between levels nobody notices a wait for the disk.
-    Settings().Checkpoint();
-
     if (!loadLevelScene) {
         Announce();
         return;
@@ -51,8 +48,9 @@ void LevelLoader::RestartLevel() {
 }
 
 void LevelLoader::LoadPreviousLevel() {
+    Tweens::KillAll();
     levelSystem->ProceedToPreviousLevel();
-    RestartLevel();
+    Scenes::Load(levelSystem->MainLevel());
 }
 
 void LevelLoader::EnterLevel(int levelNumber) {

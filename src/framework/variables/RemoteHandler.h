@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/Prelude.h"
+#include "framework/variables/Persistent.h"
 
 namespace GameAssets::Scripts::Vantor {
 
@@ -14,7 +14,7 @@ public:
     int forceUpgradeShownCount = 0;
 
 private:
-    void Awake() override;
+    void Awake() override { BecomePersistent(*this, instance); }
 };
 
 }  // namespace GameAssets::Scripts::Vantor

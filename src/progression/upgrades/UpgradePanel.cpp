@@ -32,8 +32,8 @@ const Sale& SaleOf(UpgradeType type) {
     static constexpr std::array<Sale, AllTypes.size()> Sales{{
         {"countUpgrade_purchased", &Reporter::ReportCountUpgradeButton, &Reporter::ReportCountUpgradeButton,
          &UpgradeVFX::PlayCount},
-        {"incomeUpgrade_purchased", &Reporter::ReportIncomeUpgradeButton, &Reporter::ReportIncomeUpgradeButton,
-         &UpgradeVFX::PlayIncome},
+        {"incomeUpgrade_purchased", &Reporter::ReportIncomeUpgradeButton,
+         &Reporter::ReportIncomeUpgradeButton, &UpgradeVFX::PlayIncome},
         {"directionUpgrade_purchased", &Reporter::ReportDirectionUpgradeButton,
          &Reporter::ReportDirectionUpgradeButton, &UpgradeVFX::PlayDirection},
     }};
@@ -121,7 +121,7 @@ void UpgradePanel::OnClicked(UpgradeType type) {
     if (!IsOnSale(type))
         return;
 
-    video.Drop();
+    video.Cancel();
     // Cash comes first, even on a button that says it is free.
     if (CanAfford(type))
         Purchase(type, true, 1);
@@ -149,7 +149,8 @@ void UpgradePanel::Purchase(UpgradeType type, bool decreaseCurrency, int count) 
     if (decreaseCurrency) {
         const int price = item.GetCurrency();
         currency->SetCurrency(currency->CurrentCurrency() - static_cast<float>(price));
-        orvaneAnalyticsReporter->ReportCurrencyTransaction(SaturateToInt(-1.0 * price), sale.transactionSource);
+        orvaneAnalyticsReporter->ReportCurrencyTransaction(SaturateToInt(-1.0 * price),
+                                                           sale.transactionSource);
     }
     CheckAdActivate();
     for (int i = 0; i < count; ++i)
@@ -157,9 +158,8 @@ void UpgradePanel::Purchase(UpgradeType type, bool decreaseCurrency, int count) 
 
     PlayFeedback();
     CheckStatusUpgrades();
-    ButtonOf(type).PlayPurchasePunchTween(PurchasePunchSeconds, [panel = Ref<UpgradePanel>(this)] {
-        panel->CheckUpgradeTweens();
-    });
+    ButtonOf(type).PlayPurchasePunchTween(PurchasePunchSeconds,
+                                          [panel = Ref<UpgradePanel>(this)] { panel->CheckUpgradeTweens(); });
     std::invoke(sale.playEffect, *UpgradeVFX::Instance);
 
     orvaneAnalyticsReporter->ReportUpgraded(type, decreaseCurrency);

@@ -4,7 +4,7 @@
 
 namespace Cascade {
 
-/// Adds the prompt counters and the named pool. The pool is empty: each area adds its own `poolingItems`.
+/// Adds the prompt counters and the named pool. The pool holds the effects; others may add `poolingItems`.
 PoolingSystem& AddFramework();
 
 }  // namespace Cascade

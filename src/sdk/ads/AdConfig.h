@@ -13,9 +13,10 @@ struct AdConfig {
     /// From an object with "retry_periods" and "callback_logs", both optional.
     static AdConfig Read(const Engine::Json& json);
 
-    std::vector<int>
-        retryPeriods;            ///< Seconds between requests that find no ad. Empty for the built-in ones.
-    bool logsCallbacks = false;  ///< Whether the manager reports its own doings as events.
+    /// Seconds between requests that find no ad. Empty for the built-in ones.
+    std::vector<int> retryPeriods;
+    /// Whether the manager reports its own doings as events.
+    bool logsCallbacks = false;
 };
 
 }  // namespace Sdk

@@ -25,8 +25,6 @@ public:
 
     /// From the request until just before its result is passed on. A screen ignores its buttons meanwhile.
     bool IsPending() const { return adResultDisposable.IsActive(); }
-    /// A result that comes after this is not heard.
-    void Drop() { adResultDisposable.Dispose(); }
     /// Stops waiting; the result then goes unheard.
     void Cancel() { adResultDisposable.Dispose(); }
 

@@ -4,7 +4,7 @@
 #include "engine/storage/Settings.h"
 #include "framework/game/GameConfigs.h"
 #include "framework/levels/LevelSystem.h"
-#include "services/Persistent.h"
+#include "framework/variables/Persistent.h"
 #include "services/ads/LoadingCover.h"
 #include "services/ads/VTAdvertisementManager.h"
 #include "services/analytics/FacebookAnalyticsReporter.h"
@@ -39,7 +39,7 @@ PackedTime::Moment TwoIntervalsAgo() {
 }  // namespace
 
 void AdvertisementHandler::Awake() {
-    if (BecomePersistentInstance(*this))
+    if (BecomePersistent(*this, Instance))
         Init();
 }
 
@@ -59,18 +59,14 @@ void AdvertisementHandler::Init() {
 }
 
 void AdvertisementHandler::SubscribeToAds() {
-    const auto raise = [this](VTRewardedAdResult result) {
-        return [this, result] { onInterstitialAdResultCallback->Raise(result); };
-    };
-    VTAdvertisementManager& manager = Manager();
-    manager.OnVantorAdsSdkInitializedEvent.Subscribe(*this, [this] { OnVantorAdsSdkInitialized(); });
-    manager.OnVantorAdsAdLoadedEvent.Subscribe(*this, [] { Manager().showBanner(); });
-    manager.OnVantorAdsInterstitialDismissedEvent.Subscribe(*this,
-                                                            [this] { OnVantorAdsInterstitialShown(); });
-    // The second `Finished` of a dismissal: whatever counts these results has always had both.
-    manager.OnVantorAdsInterstitialDismissedEvent.Subscribe(*this, raise(VTRewardedAdResult::Finished));
-    manager.OnVantorAdsInterstitialFailedEvent.Subscribe(*this, raise(VTRewardedAdResult::Failed));
-    manager.rewardedAdResultCallback.Subscribe(
+    VTAdvertisementManager& ads = Manager();
+    ads.OnVantorAdsSdkInitializedEvent.Subscribe(*this, [this] { OnVantorAdsSdkInitialized(); });
+    ads.OnVantorAdsAdLoadedEvent.Subscribe(*this, [] { Manager().showBanner(); });
+    ads.OnVantorAdsInterstitialDismissedEvent.Subscribe(*this, [this] { OnVantorAdsInterstitialShown(); });
+    ads.OnVantorAdsInterstitialDismissedEvent.Subscribe(*this, [this] { InterstitialVideoAdClosedEvent(); });
+    ads.OnVantorAdsInterstitialFailedEvent.Subscribe(
+        *this, [this] { onInterstitialAdResultCallback->Raise(VTRewardedAdResult::Failed); });
+    ads.rewardedAdResultCallback.Subscribe(
         *this, [this](VTRewardedAdResult result) { RewardedAdResultCallback(result); });
 }
 
@@ -135,8 +131,8 @@ void AdvertisementHandler::ShowRestartInterstitial() {
 }
 
 void AdvertisementHandler::ReportAdNotShown(float interval) {
-    if (const double seconds = SecondsSinceLastAd();
-        IsLevelRequiredForInterstitial() && !(seconds > interval))
+    const double seconds = SecondsSinceLastAd();
+    if (IsLevelRequiredForInterstitial() && seconds <= interval)
         orvaneAnalyticsReporter->ReportAdNotShown(seconds, interval);
 }
 
@@ -159,6 +155,11 @@ void AdvertisementHandler::OnVantorAdsInterstitialShown() {
     onInterstitialAdResultCallback->Raise(VTRewardedAdResult::Finished);
     ++totalWatchedInterstitialCount;
     facebookAnalyticsReporter->ReportAdsStatus(false);
+}
+
+// The second `Finished` of a dismissal, which whatever counts these results relies on.
+void AdvertisementHandler::InterstitialVideoAdClosedEvent() {
+    onInterstitialAdResultCallback->Raise(VTRewardedAdResult::Finished);
 }
 
 void AdvertisementHandler::HideBanner() {

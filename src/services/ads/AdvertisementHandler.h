@@ -74,6 +74,7 @@ private:
     void ReportAdNotShown(float interval);
     void ShowInterstitialIf(bool isDue);
     void OnVantorAdsInterstitialShown();
+    void InterstitialVideoAdClosedEvent();
     void RewardedAdResultCallback(VTRewardedAdResult result);
 
     Tween initSkipTween;

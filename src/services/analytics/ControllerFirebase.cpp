@@ -1,12 +1,12 @@
 #include "services/analytics/ControllerFirebase.h"
 
+#include "framework/variables/Persistent.h"
 #include "sdk/Services.h"
-#include "services/Persistent.h"
 
 namespace GameAssets::Scripts::Vantor {
 
 void ControllerFirebase::Awake() {
-    if (!BecomePersistentInstance(*this))
+    if (!BecomePersistent(*this, Instance))
         return;
     Sdk::Get().mobileAnalytics.CheckDependencies(*this, [](std::string_view missing) {
         Sdk::Get().mobileAnalytics.SetCollectionEnabled(true);

@@ -37,13 +37,12 @@ void FacebookAnalyticsReporter::ReportLevelCompleted(int levelIndex) {
 
 void FacebookAnalyticsReporter::ReportAdsStatus(bool isRewarded) {
     const AdvertisementHandler& handler = *AdvertisementHandler::Instance;
-    if (isRewarded) {
-        if (const int count = handler.TotalWatchedRewardedCount();
-            IsOneOf(count, {1, 2, 3, 5, 10, 15, 20, 25}))
-            LogAppEvent(Format("Watched {0} Rewarded", count));
-    } else if (const int count = handler.TotalWatchedInterstitialCount(); IsOneOf(count, {3, 5, 7, 10})) {
-        LogAppEvent(Format("Watched {0} Fullscreen", count));
-    }
+    const int videos = handler.TotalWatchedRewardedCount();
+    const int interstitials = handler.TotalWatchedInterstitialCount();
+    if (isRewarded && IsOneOf(videos, {1, 2, 3, 5, 10, 15, 20, 25}))
+        LogAppEvent(Format("Watched {0} Rewarded", videos));
+    else if (!isRewarded && IsOneOf(interstitials, {3, 5, 7, 10}))
+        LogAppEvent(Format("Watched {0} Fullscreen", interstitials));
 }
 
 void FacebookAnalyticsReporter::ReportTimeSpentInApp(std::chrono::system_clock::time_point sessionStartTime) {

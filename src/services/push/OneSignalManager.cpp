@@ -2,8 +2,8 @@
 
 #include "engine/storage/Settings.h"
 #include "framework/levels/LevelSystem.h"
+#include "framework/variables/Persistent.h"
 #include "sdk/Services.h"
-#include "services/Persistent.h"
 #include "services/publisher/Orvane.h"
 
 namespace GameAssets::Scripts::Vantor {
@@ -17,7 +17,7 @@ void ReportAnswer(bool accepted) {
 }  // namespace
 
 void OneSignalManager::Awake() {
-    if (!BecomePersistentInstance(*this))
+    if (!BecomePersistent(*this, Instance))
         return;
     Sdk::Push& push = Sdk::Get().push;
     push.onNotificationOpened.Subscribe(*this, OneSignalHandleNotificationOpened);
