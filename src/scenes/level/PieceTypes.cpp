@@ -4,6 +4,8 @@
 #include "scenes/obstacles/Obstacles.h"
 #include "scenes/pieces/SetPieces.h"
 
+#include <fmt/ranges.h>
+
 namespace Cascade {
 namespace {
 
@@ -38,13 +40,17 @@ constexpr PieceType Types[] = {
 PieceBuild ReadPiece(PiecePlan& plan) {
     const Json field = plan.entry["type"];
     const std::string name = field.As<std::string>();
-    std::string names;
-    for (const PieceType& type : Types) {
+    for (const PieceType& type : Types)
         if (type.name == name)
             return type.read(plan);
-        names += Format("{}{}", names.empty() ? "" : ", ", type.name);
-    }
-    field.Refuse("must be one of " + names);
+    field.Refuse(Format("must be one of {}", fmt::join(PieceTypeNames(), ", ")));
+}
+
+std::vector<std::string_view> PieceTypeNames() {
+    std::vector<std::string_view> names;
+    for (const PieceType& type : Types)
+        names.push_back(type.name);
+    return names;
 }
 
 }  // namespace Cascade
