@@ -24,6 +24,21 @@ constexpr Keyword<int> FailDisabled{"creative_fail_enabled", 0};
 constexpr Keyword<int> IndicatorDisabled{"creative_indicator_enabled", 0};
 constexpr Keyword<int> ManuelPowerEnabled{"creative_mPower_enabled", 0};
 
+/// A value that cannot be read must not keep shut the panel that would mend it.
+template <class T, class Read>
+T ReadOr(T fallback, Read read) {
+    try {
+        return read();
+    } catch (const std::invalid_argument& error) {
+        Log::Error(Format("A stored override is ignored: {}", error.what()));
+        return fallback;
+    }
+}
+
+Vec3 GetOffset(std::string_view key) {
+    return ReadOr(Vec3::Zero, [=] { return Preferences::GetVector3(key, Vec3::Zero); });
+}
+
 }  // namespace
 
 void CreativeSettings::LoadCameraAndBall() const {
@@ -68,11 +83,11 @@ void CreativeSettings::SetBallSize(float value) {
 }
 
 Vec3 CreativeSettings::GetCameraPositionOffset() {
-    return Preferences::GetVector3(CameraPositionOffsetKey, Vec3::Zero);
+    return GetOffset(CameraPositionOffsetKey);
 }
 
 Vec3 CreativeSettings::GetCameraRotationOffset() {
-    return Preferences::GetVector3(CameraRotationOffsetKey, Vec3::Zero);
+    return GetOffset(CameraRotationOffsetKey);
 }
 
 void CreativeSettings::SetCameraPositionOffset(Vec3 value) {
@@ -84,7 +99,7 @@ void CreativeSettings::SetCameraRotationOffset(Vec3 value) {
 }
 
 std::vector<int> CreativeSettings::GetChainValues() {
-    return Preferences::GetIntArray(ChainValuesKey, 0, 0);
+    return ReadOr(std::vector<int>(), [] { return Preferences::GetIntArray(ChainValuesKey, 0, 0); });
 }
 
 void CreativeSettings::SetChainValues(std::span<const int> values) {
@@ -140,7 +155,7 @@ void CreativeSettings::SetCurrentZoneIndex(int index) {
 }
 
 Color CreativeSettings::GetColor(int target) {
-    return Preferences::GetColor(ColorKeys.at(target), NoColor);
+    return ReadOr(NoColor, [=] { return Preferences::GetColor(ColorKeys.at(target), NoColor); });
 }
 
 void CreativeSettings::SetColor(int target, Color color) {

@@ -12,8 +12,10 @@ void ShowVideoIcon(SceneObject& adIcon, SceneObject& loadingIcon) {
 }
 
 Tween HoldBackCloseButton(const Object& owner, SceneObject& closeButton, std::function<void()> onShown) {
+    // With no video to be had, this button is the only way off the screen.
+    constexpr float LongestWait = 30;
     closeButton.SetActive(false);
-    return Tweens::Delay(owner, RemoteValues::GetVisibleTimeForCloseButton(),
+    return Tweens::Delay(owner, std::min(RemoteValues::GetVisibleTimeForCloseButton(), LongestWait),
                          [button = Ref<SceneObject>(closeButton), onShown] {
                              button->SetActive(true);
                              if (onShown)

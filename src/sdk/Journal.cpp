@@ -6,6 +6,16 @@ namespace Sdk {
 
 using namespace Engine;
 
+namespace {
+
+std::uintmax_t SizeOf(const std::filesystem::path& file) {
+    std::error_code isAbsent;
+    const std::uintmax_t size = std::filesystem::file_size(file, isAbsent);
+    return isAbsent ? 0 : size;
+}
+
+}  // namespace
+
 Journal::Journal(std::filesystem::path file, std::uintmax_t sizeCap)
     : file(std::move(file)), sizeCap(sizeCap) {}
 
@@ -15,11 +25,14 @@ void Journal::Write(std::string_view service, std::string_view record) {
 }
 
 void Journal::Append(std::string_view line) {
-    std::error_code error;
-    if (const auto size = std::filesystem::file_size(file, error); !error && size + line.size() > sizeCap)
+    if (SizeOf(file) + line.size() > sizeCap)
         DropOlderHalf();
 
+    const std::uintmax_t sizeBefore = SizeOf(file);
     const bool isWritten = (std::ofstream(file, std::ios::app) << line << std::flush).good();
+    // A disk that fills up takes part of a line, which would spoil the next one too.
+    if (std::error_code ignored; !isWritten)
+        std::filesystem::resize_file(file, sizeBefore, ignored);
     if (!isWritten && !isFailing)
         Log::Warning(Format("Cannot write to {}", file.string()));
     isFailing = !isWritten;

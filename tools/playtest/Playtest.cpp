@@ -70,6 +70,11 @@ void Playtest::RunFrame() {
     onFrame.Emit();
 }
 
+void Playtest::Stall(float seconds) {
+    host.RunFrame(game->world, seconds);
+    onFrame.Emit();
+}
+
 void Playtest::Wait(float seconds) {
     for (int frames = FramesIn(seconds); frames > 0; --frames)
         RunFrame();

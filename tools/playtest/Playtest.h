@@ -31,6 +31,8 @@ public:
     Playtest(GameOptions options, std::uint64_t seed);
 
     void RunFrame();
+    /// One frame that comes after the machine has stood still for that long.
+    void Stall(float seconds);
     void Wait(float seconds);
     /// Runs frames until `isDone`; false if that has not come within `seconds`.
     bool WaitUntil(const std::function<bool()>& isDone, float seconds);

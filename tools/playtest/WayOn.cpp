@@ -12,7 +12,7 @@ namespace Cascade {
 namespace {
 
 constexpr float GlanceSeconds = 0.1f;
-constexpr int MostGlances = 600;  ///< A minute outside the runs, which have a limit of their own.
+constexpr int MostGlances = 1200;  ///< Two minutes outside the runs, which have a limit of their own.
 
 constexpr std::array OfferControls{"upgradeReward.claim", "skinReward.claim", "success.claim",
                                    "revive.accept"};

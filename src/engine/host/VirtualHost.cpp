@@ -21,6 +21,11 @@ void VirtualHost::RunFrame(World& world) {
     world.Frame(Time::FixedDelta);
 }
 
+void VirtualHost::RunFrame(World& world, float seconds) {
+    now += std::chrono::round<std::chrono::nanoseconds>(std::chrono::duration<float>(seconds));
+    world.Frame(seconds);
+}
+
 std::vector<InputEvent> VirtualHost::TakeInput() {
     return std::exchange(input, {});
 }

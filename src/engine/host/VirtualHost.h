@@ -21,6 +21,8 @@ public:
     void Send(InputEvent event);
     /// Runs one frame of 1/60 s.
     void RunFrame(World& world);
+    /// Runs one frame that took that long to come.
+    void RunFrame(World& world, float seconds);
 
     Screen GetScreen() const override { return screen; }
     std::chrono::system_clock::time_point Now() const override { return now; }

@@ -52,6 +52,9 @@ Database::Database(const std::filesystem::path& file) : connection(nullptr, sqli
     const int result = sqlite3_open(file.c_str(), &opened);
     connection.reset(opened);
     Check(result);
+    // Reading on would leave log files as read-only as this one, which would keep it shut once it is mended.
+    if (sqlite3_db_readonly(opened, "main"))
+        throw DatabaseError(DatabaseError::Cause::Other, "the file is read-only");
 
     // Closing folds the log into the file, which must not happen to one that turns out to be damaged.
     sqlite3_db_config(opened, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);

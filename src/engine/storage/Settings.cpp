@@ -6,12 +6,18 @@
 #include "engine/storage/Database.h"
 #include "engine/storage/FolderLock.h"
 
+#include <cmath>
+#include <limits>
 #include <utility>
 
 namespace Engine {
 namespace {
 
 constexpr int FramesBetweenRetries = 60;
+
+bool FitsFloat(double value) {
+    return std::abs(value) <= std::numeric_limits<float>::max();
+}
 
 struct ToColumn {
     Database::Value operator()(int value) const { return std::int64_t{value}; }
@@ -56,7 +62,7 @@ void SettingsStore::Load(const std::filesystem::path& file) {
         const auto& key = std::get<std::string>(row[0]);
         if (const auto* integer = std::get_if<std::int64_t>(&row[1]))
             values.emplace(key, SaturateToInt(static_cast<double>(*integer)));
-        else if (const auto* real = std::get_if<double>(&row[1]))
+        else if (const auto* real = std::get_if<double>(&row[1]); real && FitsFloat(*real))
             values.emplace(key, static_cast<float>(*real));
         else if (const auto* text = std::get_if<std::string>(&row[1]))
             values.emplace(key, *text);

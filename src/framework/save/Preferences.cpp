@@ -44,6 +44,10 @@ std::vector<T> ReadBlock(std::string_view key) {
             bits |= std::uint32_t{block[start + i]} << 8 * i;
         elements.push_back(std::bit_cast<T>(bits));
     }
+    if (!std::ranges::all_of(elements, [](T element) { return std::isfinite(element); })) {
+        Log::Error(Format("Corrupt preference file for {}", key));
+        return {};
+    }
     return elements;
 }
 

@@ -22,7 +22,8 @@ void SetBool(std::string_view key, bool value);
 void Increase(Keyword<int> keyword, int amount = 1);
 
 /// The fallback is for an absent key. A block that is too short reads as all zero; so does one of the wrong
-/// length or type, which is logged. Text that is not Base64 throws `std::invalid_argument`.
+/// length or type, or with a number that is not finite, which is logged. Text that is not Base64 throws
+/// `std::invalid_argument`.
 Vec3 GetVector3(std::string_view key, Vec3 fallback);
 Color GetColor(std::string_view key, Color fallback = Color::Clear);
 /// Likewise, but a bad block reads as empty.

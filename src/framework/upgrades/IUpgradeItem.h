@@ -14,8 +14,8 @@ public:
     virtual bool IsAvailableToUpgrade() const = 0;
     /// From 1, with no upper bound.
     virtual int GetLevel() const = 0;
-    virtual void IncreaseLevel() = 0;
-    virtual void DecreaseLevel() = 0;
+    virtual void IncreaseLevel(int levels = 1) = 0;
+    virtual void DecreaseLevel(int levels = 1) = 0;
     /// The price of the next level.
     virtual int GetCurrency() const = 0;
     /// How many levels a rewarded video grants.

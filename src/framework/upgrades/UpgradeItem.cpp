@@ -44,12 +44,14 @@ bool UpgradeItem::IsAvailableToUpgrade() const {
     return currency->CurrentCurrency() >= static_cast<float>(GetCurrency());
 }
 
-void UpgradeItem::IncreaseLevel() {
-    Preferences::SetInt(LevelKeyword(type).key, SaturateToInt(GetLevel() + 1.0));
+void UpgradeItem::IncreaseLevel(int levels) {
+    if (levels > 0)
+        Preferences::SetInt(LevelKeyword(type).key, SaturateToInt(static_cast<double>(GetLevel()) + levels));
 }
 
-void UpgradeItem::DecreaseLevel() {
-    Preferences::SetInt(LevelKeyword(type).key, std::max(GetLevel() - 1, FirstLevel));
+void UpgradeItem::DecreaseLevel(int levels) {
+    if (levels > 0)
+        Preferences::SetInt(LevelKeyword(type).key, std::max(GetLevel() - levels, FirstLevel));
 }
 
 int UpgradeItem::GetCurrency() const {

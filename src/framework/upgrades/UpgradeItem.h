@@ -20,8 +20,8 @@ public:
     void SetRequiredValues(std::vector<float> currencyValues, std::vector<int> multiplierValues) final;
     bool IsAvailableToUpgrade() const final;
     int GetLevel() const final { return StoredLevel(type); }
-    void IncreaseLevel() final;
-    void DecreaseLevel() final;
+    void IncreaseLevel(int levels = 1) final;
+    void DecreaseLevel(int levels = 1) final;
     int GetCurrency() const final;
     int GetMultiplier() const final;
     int GetMaxUpgrade() const final;

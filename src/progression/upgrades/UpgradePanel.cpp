@@ -153,8 +153,7 @@ void UpgradePanel::Purchase(UpgradeType type, bool decreaseCurrency, int count) 
                                                            sale.transactionSource);
     }
     CheckAdActivate();
-    for (int i = 0; i < count; ++i)
-        item.IncreaseLevel();
+    item.IncreaseLevel(count);
 
     PlayFeedback();
     CheckStatusUpgrades();
@@ -170,8 +169,7 @@ void UpgradePanel::Purchase(UpgradeType type, bool decreaseCurrency, int count) 
 void UpgradePanel::Decrease(UpgradeType type, int count) {
     if (!IsOnSale(type))
         return;
-    for (int i = 0; i < count; ++i)
-        configs->Item(type).DecreaseLevel();
+    configs->Item(type).DecreaseLevel(count);
     CheckStatusUpgrades();
 }
 

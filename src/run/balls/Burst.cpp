@@ -8,7 +8,7 @@ namespace GameAssets::Scripts::InGame {
 
 void Burst(const Object& owner, int count, float interval, const std::function<Ball&(int index)>& launch) {
     constexpr int BallsPerSound = 5;
-    for (int i = 0; i < count; ++i)
+    for (int i = 0; i < std::min(count, LargestBurst); ++i)
         Tweens::Delay(owner, interval * (i + 1), [i, launch] {
             if (i % BallsPerSound == 0)
                 SFXPlayer::Instance->PlaySpawn();

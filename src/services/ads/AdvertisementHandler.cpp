@@ -30,9 +30,7 @@ bool IsLevelRequiredForInterstitial() {
 
 /// What stands for the last ad before there has been one: long enough ago for the next to be due.
 PackedTime::Moment TwoIntervalsAgo() {
-    constexpr float Longest = 1e10f;  // Keeps a wild remote value within what the clock can count.
-    const float interval = RemoteValues::GetSuccessInterstitialInterval();
-    const Seconds span(std::fmax(-Longest, std::fmin(interval + interval, Longest)));
+    const Seconds span(2 * RemoteValues::GetSuccessInterstitialInterval());
     return PackedTime::Now() - std::chrono::round<PackedTime::Ticks>(span);
 }
 

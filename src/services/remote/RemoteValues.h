@@ -11,8 +11,13 @@ class RemoteValues {
 public:
     using TextKeyword = Keyword<std::string_view>;
 
-    static float GetThrowPower() { return GetFloat(RemoteKeywords::StaticThrowPower); }
-    static float GetClonePower() { return GetFloat(RemoteKeywords::StaticClonePower); }
+    /// Any harder, and a ball is through a wall within one physics step.
+    static constexpr float StrongestPower = 200;
+    /// As good as endless, yet safe to multiply by anything that the game does.
+    static constexpr float LargestFloat = 1e9f;
+
+    static float GetThrowPower() { return GetFloat(RemoteKeywords::StaticThrowPower, StrongestPower); }
+    static float GetClonePower() { return GetFloat(RemoteKeywords::StaticClonePower, StrongestPower); }
     static int GetExtraCurrency() { return GetInt(RemoteKeywords::ExtraCurrencyRequestValue); }
     static float GetSensitivity() { return GetFloat(RemoteKeywords::Sensitivity); }
     static int GetForcedUpgradePerLevel() { return GetInt(RemoteKeywords::ForcedUpgradePerLevel); }
@@ -70,7 +75,9 @@ public:
 
     static RemoteConfig& Remote() { return RemoteConfig::GetInstance(); }
     static int GetInt(Keyword<int> pair) { return Remote().GetInt(pair.key, pair.fallback); }
-    static float GetFloat(Keyword<float> pair) { return Remote().GetFloat(pair.key, pair.fallback); }
+    static float GetFloat(Keyword<float> pair, float limit = LargestFloat) {
+        return std::clamp(Remote().GetFloat(pair.key, pair.fallback), -limit, limit);
+    }
     static bool GetBool(Keyword<bool> pair) { return Remote().GetBool(pair.key, pair.fallback); }
     static std::string_view GetString(TextKeyword pair) { return Remote().Get(pair.key, pair.fallback); }
 };
