@@ -60,12 +60,6 @@ Arena::Arena(const GameOptions& options, const Outfit& outfit) : game(options, /
     crowdLevel = RegisterLevel(Json::Parse(CrowdLevel, "the crowd's level"));
     pileLevel = RegisterLevel(Json::Parse(PileLevel, "the pile's level"));
     Shared().gameConfigs->ballDestroyDistance = 1000;
-    if (!outfit.skin.empty())
-        Wear(*Shared().skinContainer, outfit.skin);
-    if (!outfit.costume.empty()) {
-        Wear(*Shared().costumeContainer, outfit.costume);
-        Shared().gameConfigs->costumeShopEnabled = true;
-    }
 
     // Long enough for the loading cover to be gone for good.
     game.Wait(5);
@@ -73,6 +67,13 @@ Arena::Arena(const GameOptions& options, const Outfit& outfit) : game(options, /
         if (game.CanPress(answer))
             game.Press(answer);
     game.Wait(1);
+
+    if (!outfit.skin.empty())
+        Wear(*Shared().skinContainer, outfit.skin);
+    if (!outfit.costume.empty()) {
+        Wear(*Shared().costumeContainer, outfit.costume);
+        Shared().gameConfigs->costumeShopEnabled = true;
+    }
 }
 
 void Arena::Restart(int level) {

@@ -199,7 +199,6 @@ void ScenePainter::SetView(const Program& program) const {
     program.Set("halfway", (ToLight - view.eye.z).Normalized());
     program.Set("skyTop", sky ? sky->skyTop : DefaultSkyTop);
     program.Set("skyBottom", sky ? sky->skyBottom : DefaultSkyBottom);
-    program.Set("perRow", 1 / view.size.y);
 }
 
 void SetOverlayState() {

@@ -1,6 +1,6 @@
 // The shaders of the 3D view. Colours leave them with premultiplied alpha. A software driver pays for every
 // instruction of every pixel, taken or not, so features are compiled in or out, and whatever can be is worked
-// out for each vertex.
+// out for each vertex. It also fetches a uniform anew for every few pixels, so fragment shaders read none.
 #pragma once
 
 #include <string_view>
@@ -12,40 +12,47 @@ inline constexpr std::string_view Common = R"(
 uniform vec4 color, glow, skyTop, skyBottom;
 uniform vec3 eye, toLight, halfway;
 uniform vec2 hazeRange;
-uniform float litness, gloss, cover, perRow;
+uniform float litness, gloss, cover;
 uniform mat4 toClip;
 uniform sampler2D picture;
 
+float Sunniness(float facing) {
+    return smoothstep(-0.6, 1.0, facing);
+}
+
 // Toys are never dark: their shaded side turns cool instead.
-vec3 Light(float facing) {
-    return mix(vec3(1.0), mix(vec3(0.62, 0.6, 0.78), vec3(1.03, 1.02, 1.0), smoothstep(-0.6, 1.0, facing)), litness);
+vec3 Light(float sunniness) {
+    return mix(vec3(1.0), mix(vec3(0.62, 0.6, 0.78), vec3(1.03, 1.02, 1.0), sunniness), litness);
 }
 
 // A small bright spot where the sun is mirrored, and a sheen on what faces it squarely, which even a rail has.
-vec3 Highlight(vec3 surface, float mirroring, float facing) {
+float Highlight(float mirroring, float facing) {
     float sheen = max(0.0, facing * 8.0 - 7.0);
-    return (1.0 - surface) * gloss * max(0.55 * sheen * sheen, clamp(mirroring * 60.0 - 58.4, 0.0, 1.0));
+    return max(0.55 * sheen * sheen, clamp(mirroring * 60.0 - 58.4, 0.0, 1.0));
 }
 
 float Clarity(vec3 point) {
     return 1.0 - smoothstep(hazeRange.x, hazeRange.y, distance(point, eye));
 }
 
-vec3 SkyAt(float row) {
-    return mix(skyBottom.rgb, skyTop.rgb, row * perRow);
+vec3 SkyBehind(vec4 clipPoint) {
+    return mix(skyBottom.rgb, skyTop.rgb, 0.5 + 0.5 * clipPoint.y / max(clipPoint.w, 1e-3));
 }
 )";
 
 /// One triangle over the whole picture, at the far plane.
 inline constexpr std::string_view ScreenVertex = R"(
+out vec3 sky;
 void main() {
     gl_Position = vec4(gl_VertexID == 2 ? 3.0 : -1.0, gl_VertexID == 1 ? 3.0 : -1.0, 1.0, 1.0);
+    sky = SkyBehind(gl_Position);
 })";
 
 inline constexpr std::string_view SkyFragment = R"(
+in vec3 sky;
 out vec4 result;
 void main() {
-    result = vec4(SkyAt(gl_FragCoord.y), 1.0);
+    result = vec4(sky, 1.0);
 })";
 
 inline constexpr std::string_view MeshVertex = R"(
@@ -60,42 +67,64 @@ layout(location = 7) in vec3 origin;
 layout(location = 8) in vec4 tint;
 uniform vec2 tiling, shift;
 uniform float handedness, twoSided;
-out vec4 shade;
+out vec4 shade;  // What the texture is multiplied by.
+out vec3 added;  // Glow and haze.
 out vec2 uv;
 out vec3 outward;
+out float clarity;
+flat out vec3 sun, mirror;
+flat out float glossiness;
 
 void main() {
     vec3 point = origin + mat3(axisX, axisY, axisZ) * position;
     vec3 n = mat3(cross(axisY, axisZ), cross(axisZ, axisX), cross(axisX, axisY)) * normal * handedness;
     n *= inversesqrt(max(dot(n, n), 1e-20));
     outward = twoSided * dot(n, eye - point) < 0.0 ? -n : n;
-    vec4 base = color * paint * tint;
-    shade = vec4(base.rgb * Light(dot(outward, toLight)), base.a * Clarity(point));
-    uv = coordinates * tiling - shift;
     gl_Position = toClip * vec4(point, 1.0);
+    uv = coordinates * tiling - shift;
+    sun = toLight;
+    mirror = halfway;
+    glossiness = gloss;
+
+    vec4 base = color * paint * tint;
+    clarity = base.a * Clarity(point);
+    shade = vec4(base.rgb * Light(Sunniness(dot(outward, toLight))), cover) * clarity;
+    added = glow.rgb * clarity;
+#if SOLID
+    added += SkyBehind(gl_Position) * (1.0 - clarity);
+#endif
+#if !TEXTURED && !GLOSSY
+    shade.rgb += added;
+#endif
 })";
 
 inline constexpr std::string_view MeshFragment = R"(
 in vec4 shade;
+in vec3 added;
 in vec2 uv;
 in vec3 outward;
+in float clarity;
+flat in vec3 sun, mirror;
+flat in float glossiness;
 out vec4 result;
 
 void main() {
-    vec4 surface = vec4(shade.rgb, 1.0);
+    vec4 texel = vec4(1.0);
 #if TEXTURED
-    surface *= texture(picture, uv);
+    texel = texture(picture, uv);
 #endif
-    vec3 shine = glow.rgb;
+    vec4 surface = shade * texel;
+#if SOLID
+    surface.a = texel.a = 1.0;
+#endif
 #if GLOSSY
     vec3 n = normalize(outward);
-    shine += Highlight(surface.rgb, dot(n, halfway), dot(n, toLight));
+    surface.rgb += (clarity - surface.rgb) * (glossiness * Highlight(dot(n, mirror), dot(n, sun)) * texel.a);
 #endif
-#if SOLID
-    result = vec4(mix(SkyAt(gl_FragCoord.y), surface.rgb + shine, shade.a), 1.0);
-#else
-    result = vec4(surface.rgb + shine * surface.a, surface.a * cover) * shade.a;
+#if TEXTURED || GLOSSY
+    surface.rgb += added * texel.a;
 #endif
+    result = surface;
 })";
 
 /// Each sphere is a square that faces the eye and just covers its outline, with half a pixel to spare.
@@ -104,11 +133,12 @@ layout(location = 0) in vec4 ball;
 layout(location = 1) in vec4 rotation;
 layout(location = 2) in vec4 tint;
 uniform vec3 eyeUp, eyeForward;
+uniform vec2 clipZ, clipW;
 uniform float perspective, pixelsPerUnit;
 out vec2 corner;
-flat out vec4 shade, shape;
-flat out vec3 lightAxes, halfwayAxes, depthAxes, skinX, skinY, skinZ;
-flat out float centerDepth;
+flat out vec4 shape, depthRule;
+flat out vec3 shaded, sunlit, added, lightAxes, halfwayAxes, depthAxes, skinX, skinY, skinZ;
+flat out float clarity, glossiness, rimStrength;
 
 vec3 Unturn(vec3 v) {
     vec3 twice = 2.0 * cross(v, rotation.xyz);
@@ -117,7 +147,7 @@ vec3 Unturn(vec3 v) {
 
 void main() {
     vec3 offset = ball.xyz - eye;
-    centerDepth = dot(offset, eyeForward);
+    float centerDepth = dot(offset, eyeForward);
     vec3 ahead = normalize(mix(eyeForward, offset, perspective));
     vec3 right = normalize(cross(eyeUp, ahead));
     mat3 axes = mat3(right, cross(ahead, right), ahead);
@@ -131,7 +161,14 @@ void main() {
 
     float texelsPerPixel = float(textureSize(picture, 0).y) / (2.5 * pixels);
     shape = vec4(nearness, outline, pixels, log2(texelsPerPixel));
-    shade = vec4(color.rgb * tint.rgb, color.a * tint.a * Clarity(ball.xyz));
+    clarity = color.a * tint.a * Clarity(ball.xyz);
+    glossiness = gloss;
+    rimStrength = litness;
+    shaded = color.rgb * tint.rgb * Light(0.0) * clarity;
+    sunlit = color.rgb * tint.rgb * Light(1.0) * clarity;
+    added = mix(SkyBehind(toClip * vec4(ball.xyz, 1.0)), glow.rgb, clarity);
+    vec2 w = vec2(clipW.x, clipW.x * centerDepth + clipW.y);
+    depthRule = vec4(0.5 * (w + vec2(clipZ.x, clipZ.x * centerDepth + clipZ.y)), w);
     lightAxes = toLight * axes;
     halfwayAxes = normalize(toLight - ahead) * axes;
     depthAxes = eyeForward * axes * ball.w;
@@ -142,11 +179,10 @@ void main() {
 
 /// Its alpha is the share of the pixel that the sphere covers.
 inline constexpr std::string_view SphereFragment = R"(
-uniform vec2 clipZ, clipW;
 in vec2 corner;
-flat in vec4 shade, shape;
-flat in vec3 lightAxes, halfwayAxes, depthAxes, skinX, skinY, skinZ;
-flat in float centerDepth;
+flat in vec4 shape, depthRule;
+flat in vec3 shaded, sunlit, added, lightAxes, halfwayAxes, depthAxes, skinX, skinY, skinZ;
+flat in float clarity, glossiness, rimStrength;
 out vec4 result;
 
 // Longitude and latitude from 0 to 1, true to a third of a degree.
@@ -169,18 +205,18 @@ void main() {
     float bulge = sqrt(max(1.0 - reach, 0.0));
     float spread = reach * shape.y * shape.y * shape.x;
     vec3 n = vec3(corner * (shape.y - shape.y * shape.x * bulge), -bulge - spread) / (1.0 + spread * shape.x);
-    float depth = centerDepth + dot(n, depthAxes);
-    gl_FragDepth = 0.5 + 0.5 * (clipZ.x * depth + clipZ.y) / (clipW.x * depth + clipW.y);
+    float beyondCenter = dot(n, depthAxes);
+    gl_FragDepth = (depthRule.x * beyondCenter + depthRule.y) / (depthRule.z * beyondCenter + depthRule.w);
 
     float facing = dot(n, lightAxes);
     // A darker rim keeps even a white ball round against a pale road.
-    float rim = litness * max(0.0, 1.0 - 1.7 * bulge);
-    vec3 surface = shade.rgb * Light(facing) * (1.0 - rim * vec3(0.34, 0.36, 0.22));
+    float rim = rimStrength * max(0.0, 1.0 - 1.7 * bulge);
+    vec3 surface = mix(shaded, sunlit, Sunniness(facing)) * (1.0 - rim * vec3(0.34, 0.36, 0.22));
 #if TEXTURED
     surface *= textureLod(picture, SkinCoordinates(mat3(skinX, skinY, skinZ) * n), shape.w).rgb;
 #endif
-    surface += glow.rgb + Highlight(surface, dot(n, halfwayAxes), facing);
-    result = vec4(mix(SkyAt(gl_FragCoord.y), surface, shade.a), inside);
+    surface += (clarity - surface) * (glossiness * Highlight(dot(n, halfwayAxes), facing));
+    result = vec4(surface + added, inside);
 })";
 
 }  // namespace Engine::Gl::Shaders
