@@ -15,6 +15,7 @@ using namespace Paints;
 
 constexpr float PadLength = 4;
 constexpr float Rim = 0.22f;
+constexpr float LaneWidth = 3;  ///< A wide pad has several arrows abreast, as one would be too flat to point.
 
 /// One arrowhead that points along v, with a trail that fades behind it.
 Color PaintArrow(Vec2 uv) {
@@ -34,12 +35,14 @@ void AddPad(SceneObject& pad, float width) {
                                .scroll = {0, 2.5f},
                                .isLit = false});
     });
-    pad.AddChild("Arrows", {0, 0.065f, 0})
-        .Add<MeshRenderer>(Cached(width,
-                                  [width] {
-                                      return MeshBuilder().Plane({width, PadLength}).Build();
-                                  }),
-                           arrows);
+    const auto lanes = Cached(width, [width] {
+        const float count = std::max(1.0f, std::round(width / LaneWidth));
+        return MeshBuilder()
+            .Plane({width, PadLength})
+            .Edit([count](Vertex& vertex) { vertex.uv.x *= count; })
+            .Build();
+    });
+    pad.AddChild("Arrows", {0, 0.065f, 0}).Add<MeshRenderer>(lanes, arrows);
 }
 
 }  // namespace

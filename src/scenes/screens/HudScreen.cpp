@@ -107,7 +107,8 @@ void AddCombo(Kit::Parent area) {
     content.transform.SetLocalRotation(Quat::Euler({0, 0, -6}));
     Kit::Text(content, "连击", 50, Row(Anchor::Bottom, 25, 50));
     content.SetActive(false);
-    Label& message = Kit::Text(root, "", 124, At(Anchor::Top, {0, -330}, {640, 140}));
+    // The praise comes just as the next throw is aimed, so it stays behind the ball.
+    Label& message = Kit::Text(root, "", 124, At(Anchor::Center, {0, -330}, {640, 140}));
     message.object.SetActive(false);
 
     ComboCounter& combo = root.Add<ComboCounter>();
