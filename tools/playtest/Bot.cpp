@@ -17,6 +17,7 @@ using Kind = Prospect::Kind;
 
 constexpr float TimeLimit = 300;
 constexpr float UncoverWait = 10;  ///< Seconds allowed for loading, and for whatever covers the road to go.
+constexpr float CameraWait = 1;
 
 constexpr float WidestAim = 110;  ///< Degrees either way.
 constexpr float AimStep = 0.5f;
@@ -106,6 +107,10 @@ bool ThrowAt(Playtest& game, float angle) {
 BotReport Play(Playtest& game, BotStyle style) {
     if (!game.WaitUntil([&] { return game.Run() != RunState::Loading; }, UncoverWait))
         RefuseCovered(game);
+
+    // After a revive the camera has yet to find the ball.
+    if (game.Run() == RunState::Aiming)
+        game.Wait(CameraWait);
 
     BotReport report;
     EscapeWatch escapes;

@@ -1,6 +1,10 @@
 #include "playtest/Sight.h"
 
+#include "engine/core/World.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
+#include "run/Layers.h"
+#include "run/aiming/IndicatorHandler.h"
 #include "run/finish/Finish.h"
 #include "run/obstacles/BumperTrap.h"
 #include "run/obstacles/FanObstacle.h"
@@ -12,12 +16,14 @@
 #include "run/pieces/SpiralMovement.h"
 #include "scenes/SharedAssets.h"
 
+#include <numeric>
+
 namespace Cascade {
 namespace {
 
 using Kind = Prospect::Kind;
 
-constexpr float ViewDistance = 45;
+constexpr float ViewDistance = 45;  ///< Farther off, things are too small to aim at.
 constexpr float ThrowSpeed = 28;
 constexpr float DyingSpeed = 5.5f;  ///< A ball this slow stops within a ball or two.
 constexpr float StepLength = 0.5f;
@@ -32,7 +38,10 @@ Sight::Sight()
     : start(Balls().GetPlayerBall()->transform.Position()),
       ballRadius(Shared().gameConfigs->BallUpValue()),
       stepLength(StepLength * Fineness()),
-      drag(Balls().GetPlayerBall()->Body().drag) {
+      drag(Balls().GetPlayerBall()->Body().drag),
+      lineLength(Find<IndicatorHandler>()->GetThrowDistance()),
+      walls(LayerMask::Of({Layers::Wall})),
+      camera(Camera::Main()) {
     for (const Ref<Ball>& clone : Balls().Clones())
         NoteDisc(clone->transform.Position(), ballRadius, Kind::Clone);
     for (const Ref<SpecialBall>& ball : FindAll<SpecialBall>())
@@ -54,7 +63,10 @@ float Sight::Fineness() {
 }
 
 bool Sight::IsInView(Vec3 point) const {
-    return (point - start).WithY(0).Length() <= ViewDistance;
+    const Vec3 pixel = camera->WorldToScreen(point);
+    const Vec2 size = CurrentHost().GetScreen().size;
+    return pixel.z > 0 && pixel.x >= 0 && pixel.x <= size.x && pixel.y >= 0 && pixel.y <= size.y &&
+           (point - start).WithY(0).Length() <= ViewDistance;
 }
 
 void Sight::NoteDisc(Vec3 center, float radius, Kind kind) {
@@ -64,7 +76,9 @@ void Sight::NoteDisc(Vec3 center, float radius, Kind kind) {
 
 void Sight::NoteArea(const Collider& trigger, Kind kind, Vec3 wind) {
     Area area{trigger.Footprint(), kind, wind};
-    const bool isSeen = std::ranges::any_of(area.corners, [this](Vec3 corner) { return IsInView(corner); });
+    const auto isInView = [this](Vec3 point) { return IsInView(point.WithY(Balls().GetPosition(point).y)); };
+    const Vec3 middle = std::reduce(area.corners.begin(), area.corners.end()) / area.corners.size();
+    const bool isSeen = isInView(middle) || std::ranges::any_of(area.corners, isInView);
     const bool isPassed =
         Balls().GetClosestDistance(trigger.transform.Position()) < Balls().GetClosestDistance(start);
     if (isSeen && !(kind == Kind::Goal && isPassed))
@@ -93,7 +107,7 @@ Prospect Sight::Foresee(float angle) const {
     Flight flight{start, Quat::Yaw(angle) * Vec3::Forward * ThrowSpeed};
     Prospect& prospect = flight.prospect;
     while (prospect.kind == Kind::Nothing && flight.velocity.Length() > DyingSpeed &&
-           prospect.travel < 2 * ViewDistance) {
+           (prospect.travel < lineLength || IsInView(flight.position))) {
         const float seconds = stepLength / flight.velocity.Length();
         Roll(flight, seconds);
         LookForEncounter(flight, seconds);
@@ -106,8 +120,7 @@ void Sight::Roll(Flight& flight, float seconds) const {
     // A little under the ball's own radius, as a sweep ignores a rail that it starts in touch with.
     const float radius = 0.95f * ballRadius;
     const Vec3 direction = flight.velocity.Normalized();
-    const auto wall = Physics().SphereCast(flight.position, radius, direction, stepLength,
-                                           Shared().gameConfigs->IndicatorLayerMask());
+    const auto wall = Physics().SphereCast(flight.position, radius, direction, stepLength, walls);
     const float travel = wall ? 0.9f * wall->distance : stepLength;
     if (wall) {
         flight.velocity = Reflect(flight.velocity, wall->normal.WithY(0).Normalized());

@@ -1,5 +1,6 @@
-// What a player can tell by looking at the road before a throw: what lies in view, and, from having thrown
-// before, roughly where a ball would go. Nothing here moves or changes anything.
+// What a player can tell by looking at the road before a throw: what is on the screen, and, from having
+// thrown before, roughly where a ball would go, as far as the aim line or the screen shows its way. Nothing
+// here moves or changes anything.
 #pragma once
 
 #include "framework/Prelude.h"
@@ -7,8 +8,9 @@
 #include <vector>
 
 namespace Engine {
+class Camera;
 class Collider;
-}
+}  // namespace Engine
 
 namespace Cascade {
 
@@ -32,7 +34,7 @@ struct Prospect {
 
 class Sight {
 public:
-    /// Looks about from the player's ball.
+    /// Takes in the screen as it is now.
     Sight();
 
     /// Scales every step of looking and aiming: below 1 where the operator has made the balls small.
@@ -73,6 +75,9 @@ private:
     float ballRadius;
     float stepLength;
     float drag;
+    float lineLength;
+    LayerMask walls;
+    Ref<Camera> camera;
     std::vector<Disc> discs;
     std::vector<Area> areas;
 };

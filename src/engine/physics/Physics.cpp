@@ -19,8 +19,17 @@ void PhysicsWorld::SetLayersMeet(Layer a, Layer b, bool meet) {
 
 std::optional<SweepHit> PhysicsWorld::SphereCast(Vec3 origin, float radius, Vec3 direction, float maxDistance,
                                                  LayerMask layers) {
-    return simulation->SphereCast(origin, radius, direction.Normalized() * std::max(maxDistance, 0.0f),
-                                  layers);
+    const Vec3 travel = direction.Normalized() * std::max(maxDistance, 0.0f);
+    const std::optional<SweepHit> hit = simulation->SphereCast(origin, radius, travel, layers);
+    if (!shell || !layers.Contains(shell->layer))
+        return hit;
+
+    std::optional<SweepHit> onShell =
+        simulation->SphereCast(origin, radius + shell->thickness, travel, LayerMask().With(shell->around));
+    if (!onShell || (hit && hit->distance < onShell->distance))
+        return hit;
+    onShell->point += onShell->normal * shell->thickness;
+    return onShell;
 }
 
 std::uint64_t PhysicsWorld::StateHash() const {

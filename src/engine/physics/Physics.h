@@ -15,9 +15,16 @@ class Simulation;
 
 struct SweepHit {
     Ref<Collider> collider;
-    Vec3 point;  ///< On the collider's surface.
+    Vec3 point;  ///< On the collider's surface, or its shell's.
     Vec3 normal;
     float distance = 0;  ///< How far the sphere's centre went.
+};
+
+/// A coat that every collider of one layer wears, and that only sweeps meet. It is on a layer of its own.
+struct SweepShell {
+    Layer layer;
+    Layer around;
+    float thickness = 0;
 };
 
 class PhysicsWorld {
@@ -29,6 +36,7 @@ public:
     void SetGravity(Vec3 gravity);
     /// Every layer meets every other until it is told otherwise. It goes for triggers too.
     void SetLayersMeet(Layer a, Layer b, bool meet);
+    void SetSweepShell(SweepShell newShell) { shell = newShell; }
 
     /// The first solid collider on one of `layers` that a moving sphere meets. It ignores what the sphere
     /// overlaps at its start, and finds nothing for a zero `direction`.
@@ -45,6 +53,7 @@ private:
     friend class Simulation;
 
     std::unique_ptr<Simulation> simulation;
+    std::optional<SweepShell> shell;
 };
 
 PhysicsWorld& Physics();

@@ -14,7 +14,6 @@ namespace {
 
 constexpr int PlainVertCount = 3, UpgradedVertCount = 6;
 constexpr int SamplesPerStretch = 30;
-constexpr float CastRadius = 0.25f;
 /// The casts run this far above a quarter of a ball's height, and the line is drawn as far below it.
 constexpr float Clearance = 0.1f;
 

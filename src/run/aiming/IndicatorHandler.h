@@ -13,6 +13,8 @@ namespace GameAssets::Scripts::InGame {
 /// The aim line: where a throw would go, bounces included, draped over the road.
 class IndicatorHandler : public Component {
 public:
+    static constexpr float CastRadius = 0.25f;  ///< Of the sweep that finds the bounces.
+
     Ref<GameConfigs> configs;
     Ref<UpgradeConfigs> upgradeConfigs;
     Ref<SceneObject> lineBase;

@@ -28,8 +28,6 @@ void Cloner::OnCollisionBall(Vec3 point) {
     container->RemoveClone(clone);
     container->AddBall(clone, false);
     container->SetBallValues(clone);
-    source = point.WithY(clone.GetDownPosition());
-    hasCloneLeftRoad = false;
     SpawnBalls(point);
     onCloneRaised->Raise();
 }
@@ -37,7 +35,7 @@ void Cloner::OnCollisionBall(Vec3 point) {
 void Cloner::SpawnBalls(Vec3 point) {
     const int count = upgradeConfigs->Count().GetValue();
     Burst(*this, count, configs->BallSpawnInterval(), [this, point](int index) -> Ball& {
-        const Vec3 position = TrackSource();
+        const Vec3 position = targetBall->transform.Position().WithY(targetBall->GetDownPosition());
         Ball& ball =
             *BallPooling::Instance->Instantiate(targetBall->PrefabName(), position, Random().Rotation());
         const Vec3 center = position + BurstSwing(index) * (point - position);
@@ -45,13 +43,6 @@ void Cloner::SpawnBalls(Vec3 point) {
                                  upwardsModifier, forceMode);
         return ball;
     });
-}
-
-Vec3 Cloner::TrackSource() {
-    hasCloneLeftRoad |= targetBall->IsFree() || !targetBall->object.IsActive();
-    if (!hasCloneLeftRoad)
-        source = targetBall->transform.Position().WithY(targetBall->GetDownPosition());
-    return source;
 }
 
 }  // namespace GameAssets::Scripts::InGame

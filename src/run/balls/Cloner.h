@@ -25,13 +25,8 @@ private:
 
     void OnCollisionBall(Vec3 point);
     void SpawnBalls(Vec3 point);
-    /// Where the next ball starts: at the clone, or where it left the road. Born past a set piece's entry, a
-    /// ball would sail on through the air.
-    Vec3 TrackSource();
 
     Ref<Ball> targetBall;
-    Vec3 source;
-    bool hasCloneLeftRoad = false;
     Subscription disposable;
 };
 

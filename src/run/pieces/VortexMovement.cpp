@@ -15,8 +15,8 @@ void VortexMovement::Drive() {
 }
 
 bool VortexMovement::CheckMovementComplete(const Ball& ball) const {
-    // One that has gone back to the pool would come out of it as another ball.
-    return percents[ball] >= 1 || !ball.object.IsActive();
+    // One that is back on the road early would be dragged here again by whatever freed it next.
+    return percents[ball] >= 1 || !ball.IsFree();
 }
 
 }  // namespace GameAssets::Scripts::InGame

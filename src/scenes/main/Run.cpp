@@ -198,6 +198,7 @@ RunParts AddRun(PoolingSystem& pool) {
     const SharedAssets& shared = Shared();
     Physics().SetGravity(Gravity);
     Layers::SetUpCollisions();
+    Layers::SetUpAimGuide(shared.gameConfigs->BallUpValue());
     pool.poolingItems.push_back({{"Cloner", BuildCloner}, 50});
 
     GameStatusHandler& status = AddStatus(shared);

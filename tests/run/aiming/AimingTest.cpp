@@ -36,7 +36,7 @@ protected:
 };
 
 TEST_F(Aiming, TheBallGoesWhereTheLinePointsAlsoOffARail) {
-    for (const float angle : {0.0f, -12.0f, 25.0f, -40.0f, 55.0f}) {
+    for (const float angle : {0.0f, -12.0f, 25.0f, -40.0f, 55.0f, 70.0f}) {
         SCOPED_TRACE(angle);
         LaunchRoad();
         AimAt(angle);
@@ -44,15 +44,15 @@ TEST_F(Aiming, TheBallGoesWhereTheLinePointsAlsoOffARail) {
         const Vec3 lastWay = (end - Line().points.end()[-2].WithY(0)).Normalized();
         game->Up();
 
-        float miss = 100;
+        float nearest = 100, miss = 100;
         Vec3 wayThere;
         for (int frame = 0; frame < 90; ++frame, game->RunFrame())
-            if (const float gap = Distance(Player().transform.Position().WithY(0), end); gap < miss) {
-                miss = gap;
+            if (const Vec3 gap = Player().transform.Position().WithY(0) - end; gap.Length() < nearest) {
+                nearest = gap.Length();
+                miss = Cross(gap, lastWay).Length();
                 wayThere = Player().Body().Velocity().Normalized();
             }
-        // The line turns at the rail and the ball half its width before, so they leave side by side.
-        EXPECT_LT(miss, Line().points.size() == 31 ? 0.25f : 0.8f);
+        EXPECT_LT(miss, 0.3f);  // A bounce comes at the nearest step, so a little early or late.
         EXPECT_THAT(wayThere, IsNear(lastWay, 0.03f));
     }
 }

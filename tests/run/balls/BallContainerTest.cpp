@@ -126,19 +126,6 @@ TEST_F(Bursts, AHitCloneJoinsTheRunAndPaysForTenMoreThatFanOutAhead) {
     EXPECT_GT(spread.max.x, 1);
 }
 
-TEST_F(Bursts, DoNotFollowTheirCloneOffTheRoad) {
-    LaunchRoad(R"({"distance": 22})");
-    Ball& clone = *Container().Clones()[0];
-    ThrowStraight();
-    WaitUntil([&] { return game->ActiveBalls() > 2; }, "the first of the burst");
-    clone.Release();
-    clone.transform.SetPosition({20, 3, 30});
-    game->Wait(0.2f);
-    ASSERT_EQ(game->ActiveBalls(), 12);
-    for (const Ref<Ball>& ball : Container().Balls())
-        EXPECT_TRUE(ball->IsFree() || ball->transform.Position().x < 6);
-}
-
 TEST_F(Bursts, KeepToTheSkinThatTheLevelWasLoadedWith) {
     LaunchRoad(R"({"distance": 22})", R"({"type": "SpecialBall", "distance": 30})");
     SelectSkin("CAR");

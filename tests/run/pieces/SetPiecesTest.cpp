@@ -7,6 +7,7 @@
 #include "run/pieces/Ramp.h"
 #include "run/pieces/SpiralMovement.h"
 #include "scenes/level/LevelPlan.h"
+#include "services/remote/RemoteConfig.h"
 #include "support/WorldTest.h"
 
 #include <set>
@@ -171,6 +172,32 @@ TEST_F(SetPieceTest, ABallBornInMidAirInASpiralOrAVortexIsTakenThroughIt) {
         born.Body().MoveTo({-3, 0.5f, PieceDistance + 6});
         EXPECT_TRUE(game->WaitUntil([&] { return born.IsFree(); }, 0.1f)) << type;
     }
+}
+
+TEST_F(SetPieceTest, ABurstWhoseCloneRidesInLeavesNoBallHangingInTheAir) {
+    for (const std::string_view type : {"SpiralMovement", "VortexMovement"}) {
+        LaunchLevel(LevelWith(Format(R"("type": "{}")", type)),
+                    [] { RemoteConfig::GetInstance().Set("start_count_upgrade_value", "80"); });
+        ThrowStraight();
+        Place(*Container().GetPlayerBall(), PieceDistance - 4, 4.2f, 28);
+        game->Wait(1.5f);
+        ASSERT_GT(game->ActiveBalls(), 60) << type;
+        for (const Ref<Ball>& ball : Container().Balls())
+            EXPECT_TRUE(ball->IsFree() || std::abs(ball->transform.Position().x) < 5) << type;
+    }
+}
+
+TEST_F(SetPieceTest, AVortexForgetsABallThatIsBackOnTheRoadEarly) {
+    LaunchPiece("VortexMovement");
+    SendBalls(1, 20);
+    Ball& ball = *Container().GetPlayerBall();
+    WaitUntil([&] { return ball.IsFree(); }, "the vortex", 1);
+    ball.Recapture();
+    Place(ball, 100, 0, 10);
+    game->Wait(0.1f);
+    ball.Release();
+    game->Wait(0.2f);
+    EXPECT_GT(ball.Body().Velocity().z, 0);
 }
 
 TEST_F(SetPieceTest, ABallCannotRollBackOffTheFootOfASpiral) {
