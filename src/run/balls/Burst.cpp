@@ -19,9 +19,4 @@ void Burst(const Object& owner, int count, float interval, const std::function<B
         });
 }
 
-Quat BurstSwing(int index) {
-    constexpr float WidestSwing = 30, GoldenFraction = 0.618034f;
-    return Quat::Yaw(Lerp(-WidestSwing, WidestSwing, Repeat(0.5f + index * GoldenFraction, 1)));
-}
-
 }  // namespace GameAssets::Scripts::InGame

@@ -1,6 +1,5 @@
 #include "run/balls/Cloner.h"
 
-#include "engine/physics/Collider.h"
 #include "framework/events/GameEvents.h"
 #include "framework/game/GameConfigs.h"
 #include "framework/upgrades/UpgradeConfigs.h"
@@ -15,11 +14,11 @@ namespace GameAssets::Scripts::InGame {
 void Cloner::Init(Ball& ball) {
     targetBall = ball;
     disposable.Replace(OnBallHit(*this, ball.BaseCollider(),
-                                 [this](Ball&, const Collision& hit) { OnCollisionBall(hit.point); }));
+                                 [this](Ball&, const Collision& collision) { OnCollisionBall(collision); }));
     ShadowController::Instance->Add(ball.FollowTarget());
 }
 
-void Cloner::OnCollisionBall(Vec3 point) {
+void Cloner::OnCollisionBall(const Collision& collision) {
     disposable.Dispose();
     Ball& clone = *targetBall;
     clone.Recapture();
@@ -28,7 +27,7 @@ void Cloner::OnCollisionBall(Vec3 point) {
     container->RemoveClone(clone);
     container->AddBall(clone, false);
     container->SetBallValues(clone);
-    SpawnBalls(point);
+    SpawnBalls(collision.point);
     onCloneRaised->Raise();
 }
 
@@ -38,11 +37,17 @@ void Cloner::SpawnBalls(Vec3 point) {
         const Vec3 position = targetBall->transform.Position().WithY(targetBall->GetDownPosition());
         Ball& ball =
             *BallPooling::Instance->Instantiate(targetBall->PrefabName(), position, Random().Rotation());
-        const Vec3 center = position + BurstSwing(index) * (point - position);
+        const Vec3 center = position + Swing(index) * (point - position);
         ball.Body().AddExplosion(upgradeConfigs->GetClonePowerValue(), center, explosionRadius,
                                  upwardsModifier, forceMode);
         return ball;
     });
+}
+
+Quat Cloner::Swing(int index) const {
+    // Golden steps fill the fan evenly, however many balls there are.
+    constexpr float GoldenFraction = 0.618034f;
+    return Quat::Yaw(Lerp(-spread, spread, Repeat(0.5f + index * GoldenFraction, 1)));
 }
 
 }  // namespace GameAssets::Scripts::InGame

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
 #include "run/Links.h"
 
@@ -15,6 +16,7 @@ public:
     float explosionRadius = 10;
     float upwardsModifier = 0.1f;
     ForceMode forceMode = ForceMode::Impulse;
+    float spread = 0;  ///< Degrees either way by which the balls' launches are turned.
 
     void Init(Ball& ball);
     Ball& TargetBall() const { return *targetBall; }
@@ -23,8 +25,9 @@ private:
     /// Its clone has gone back to the pool, and may come out again as any ball.
     void OnDisable() override { disposable.Dispose(); }
 
-    void OnCollisionBall(Vec3 point);
+    void OnCollisionBall(const Collision& collision);
     void SpawnBalls(Vec3 point);
+    Quat Swing(int index) const;
 
     Ref<Ball> targetBall;
     Subscription disposable;

@@ -44,17 +44,16 @@ void SpecialBall::SpawnBalls(Ball& targetBall) {
           [this, count, target = Ref<Ball>(targetBall)](int i) -> Ball& {
               if (i + 1 == count)
                   object.SetActive(false);
-              return Launch(*target, BurstSwing(i));
+              return Launch(*target);
           });
 }
 
-Ball& SpecialBall::Launch(const Ball& targetBall, Quat swing) const {
+Ball& SpecialBall::Launch(const Ball& targetBall) const {
     const std::vector<Template>& prefabs = ballContainer->LevelSkin().BallPrefabs();
     const Template& prefab = prefabs[Random().Below(static_cast<int>(prefabs.size()))];
     const Vec3 position = transform.Position().WithY(targetBall.GetDownPosition());
     Ball& ball = *BallPooling::Instance->Instantiate(prefab.Name(), position, Random().Rotation());
-    ball.Body().AddForce(swing * ballContainer->GetDirection(targetBall) *
-                             upgradeConfigs->GetClonePowerValue(),
+    ball.Body().AddForce(ballContainer->GetDirection(targetBall) * upgradeConfigs->GetClonePowerValue(),
                          ForceMode::Impulse);
     return ball;
 }

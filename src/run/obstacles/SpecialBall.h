@@ -26,7 +26,7 @@ private:
 
     void ChangeSkin();
     void SpawnBalls(Ball& targetBall);
-    Ball& Launch(const Ball& targetBall, Quat swing) const;
+    Ball& Launch(const Ball& targetBall) const;
 
     bool isUsed = false;
 };

@@ -66,6 +66,7 @@ void BuildCloner(SceneObject& root) {
     cloner.upgradeConfigs = Shared().upgradeConfigs;
     cloner.container = Shared().ballContainer;
     cloner.onCloneRaised = Shared().onCloneRaised;
+    cloner.spread = 30;  // Launched all one way, a small burst rolls on as a clump.
 }
 
 void AddBalls(const SharedAssets& shared) {
