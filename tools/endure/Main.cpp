@@ -24,8 +24,8 @@ struct Trial {
 };
 
 constexpr Trial Trials[] = {
-    {"touches", EndureTouches, 1'000'000, 2'500},
-    {"screens", EndureScreens, 500'000, 2'500},
+    {"touches", EndureTouches, 500'000, 5'000},
+    {"screens", EndureScreens, 500'000, 5'000},
     {"remote", EndureRemoteValues, 200'000, 1'000},
     {"stored", EndureStoredValues, 200'000, 1'000},
     {"kills", EndureKills, 200, 5},

@@ -21,6 +21,7 @@ namespace {
 using Phase = FingerEvent::Phase;
 
 constexpr int Fingers = 3;
+constexpr int SeedsPerDrawnRound = 7;  ///< Compiling the shaders costs as much as the rest of a round.
 constexpr Vec2 Sizes[] = {{540, 960}, {180, 240}, {540, 1200}, {1280, 720}, {180, 1400}, {1900, 240}};
 
 /// Pressed as often as the rest, these would leave no run to be played out.
@@ -60,7 +61,8 @@ int Monkey::Romp(int frames) {
     const std::int64_t start = Time::FrameCount();
     while (Time::FrameCount() - start < frames)
         Act();
-    Renderer::Draw();
+    if (round.seed % SeedsPerDrawnRound == 0)
+        Renderer::Draw();
     const auto taken = static_cast<int>(Time::FrameCount() - start);
     round.figures["frames"] += taken;
     return taken;
