@@ -5,6 +5,10 @@
 
 #include <png.h>
 
+#include <atomic>
+#include <future>
+#include <thread>
+
 namespace Engine {
 namespace {
 
@@ -14,6 +18,23 @@ Color Average(std::span<const Color> samples) {
     for (const Color c : samples)
         sum = {sum.r + c.r * c.a, sum.g + c.g * c.a, sum.b + c.b * c.a, sum.a + c.a};
     return sum.a > 0 ? sum.Shaded(1 / sum.a).WithAlpha(sum.a / samples.size()) : Color::Clear;
+}
+
+/// Does every row once, on several cores: one alone would take a few frames over a ball's pattern.
+void ShareRows(int rowCount, const std::function<void(int row)>& doRow) {
+    constexpr int RowsWorthAThread = 20;
+    std::atomic<int> next = 0;
+    const auto work = [&] {
+        for (int row; (row = next++) < rowCount;)
+            doRow(row);
+    };
+    const int threads = std::min<int>(rowCount / RowsWorthAThread, std::thread::hardware_concurrency());
+    std::vector<std::future<void>> others;
+    for (int i = 1; i < threads; ++i)
+        others.push_back(std::async(work));
+    work();
+    for (std::future<void>& other : others)
+        other.get();
 }
 
 /// A PNG's rows run from the top, which a negative stride turns over.
@@ -28,7 +49,7 @@ Image::Image(int width, int height, Color fill)
 
 Image Image::Paint(int width, int height, const std::function<Color(Vec2)>& paint) {
     Image image(width, height);
-    for (int y = 0; y < height; ++y)
+    ShareRows(height, [&](int y) {
         for (int x = 0; x < width; ++x) {
             const auto at = [&](float dx, float dy) { return paint(Vec2{x + dx, y + dy} / image.Size()); };
             // A turned grid gives four levels of cover to edges that are nearly level or upright.
@@ -36,6 +57,7 @@ Image Image::Paint(int width, int height, const std::function<Color(Vec2)>& pain
                                   at(0.125f, 0.625f)};
             image.At(x, y) = Pixel::From(Average(samples));
         }
+    });
     return image;
 }
 

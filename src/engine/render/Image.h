@@ -32,7 +32,7 @@ public:
     Image(int width, int height, Color fill = Color::Clear);
 
     /// `paint` gives the colour at a point of the unit square. It is asked four times a pixel, so hard edges
-    /// come out smooth.
+    /// come out smooth, and from several threads at once.
     static Image Paint(int width, int height, const std::function<Color(Vec2 uv)>& paint);
     /// A skin for a sphere, twice as wide as `height`. `paint` gives the colour in a direction from the
     /// centre.

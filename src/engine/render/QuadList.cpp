@@ -23,14 +23,16 @@ constexpr std::string_view VertexShader = R"(
 
 // A program for each shading, as a software rasteriser pays for both sides of a branch.
 struct FlatProgram : Gl::Program {
-    FlatProgram() : Program(VertexShader, R"(
+    FlatProgram()
+        : Program(VertexShader, R"(
         in vec4 tint;
         out vec4 result;
         void main() { result = tint; })") {}
 };
 
 struct TexturedProgram : Gl::Program {
-    TexturedProgram() : Program(VertexShader, R"(
+    TexturedProgram()
+        : Program(VertexShader, R"(
         in vec4 tint;
         in vec2 uv;
         uniform sampler2D picture;
@@ -39,7 +41,8 @@ struct TexturedProgram : Gl::Program {
 };
 
 struct DistanceFieldProgram : Gl::Program {
-    DistanceFieldProgram() : Program(VertexShader, R"(
+    DistanceFieldProgram()
+        : Program(VertexShader, R"(
         in vec4 tint;
         in vec2 uv;
         flat in float threshold;
@@ -84,11 +87,23 @@ void ClipTo(const std::optional<Rect>& clip) {
     glScissor(whole(clip->x), whole(clip->y), whole(clip->width), whole(clip->height));
 }
 
+/// Whether the quad is solid, and has a corner beyond each corner of `area`, with half a pixel's grace.
+bool HidesAll(std::span<const QuadList::Corner> quad, Rect area) {
+    const Vec2 min = area.Grown(-0.5f).Min(), max = area.Grown(-0.5f).Max();
+    int cornersHidden = 0;
+    for (const QuadList::Corner& corner : quad) {
+        const auto [x, y, z] = corner.position;
+        if (corner.color.a == 255 && (x <= min.x || x >= max.x) && (y <= min.y || y >= max.y))
+            cornersHidden |= 1 << ((x >= max.x) + 2 * (y >= max.y));
+    }
+    return cornersHidden == 0b1111;
+}
+
 }  // namespace
 
 void QuadList::Add(const Style& style, const std::array<Corner, 4>& quad) {
     if (batches.empty() || batches.back().style != style || batches.back().clip != clip)
-        batches.push_back({style, clip});
+        batches.push_back({style, clip, static_cast<int>(corners.size() / 4)});
     ++batches.back().quadCount;
     corners.insert(corners.end(), quad.begin(), quad.end());
 }
@@ -99,6 +114,28 @@ void QuadList::Clear() {
     clip.reset();
 }
 
+bool QuadList::Hides(Rect area) const {
+    for (const Batch& batch : batches)
+        if (batch.style.shading == Shading::Flat && !batch.clip)
+            for (int quad = 0; quad < batch.quadCount; ++quad)
+                if (HidesAll(CornersOf(batch).subspan(4 * quad, 4), area))
+                    return true;
+    return false;
+}
+
+float QuadList::LargestShowing(const Texture& texture) const {
+    float largest = 0;
+    for (const Batch& batch : batches) {
+        if (batch.style.texture != &texture)
+            continue;
+        const std::span<const Corner> shown = CornersOf(batch);
+        for (std::size_t i = 0; i < shown.size(); i += 4)
+            if (const float share = (shown[i + 2].uv - shown[i].uv).Length(); share > 0)
+                largest = std::max(largest, Distance(shown[i + 2].position, shown[i].position) / share);
+    }
+    return largest;
+}
+
 void QuadList::Draw(const std::array<float, 16>& clipMatrix) const {
     if (batches.empty())
         return;
@@ -106,12 +143,10 @@ void QuadList::Draw(const std::array<float, 16>& clipMatrix) const {
     Gl::SetVertexLayout(sizeof(Corner), {{3, offsetof(Corner, position)},
                                          {4, offsetof(Corner, color), GL_UNSIGNED_BYTE},
                                          {3, offsetof(Corner, uv)}});
-    int firstQuad = 0;
     for (const Batch& batch : batches) {
         Use(batch.style, clipMatrix);
         ClipTo(batch.clip);
-        Gl::DrawQuads(firstQuad, batch.quadCount);
-        firstQuad += batch.quadCount;
+        Gl::DrawQuads(batch.firstQuad, batch.quadCount);
     }
     ClipTo({});
 }

@@ -41,6 +41,10 @@ public:
     void Clear();
 
     std::span<const Corner> Corners() const { return corners; }
+    /// Whether one opaque quad lies over all of `area`.
+    bool Hides(Rect area) const;
+    /// The size that the whole of `texture` would have where it is shown largest; 0 if it is not shown.
+    float LargestShowing(const Texture& texture) const;
 
     /// `clipMatrix` takes the positions to clip space. Premultiplied blending must be on.
     void Draw(const std::array<float, 16>& clipMatrix) const;
@@ -49,8 +53,13 @@ private:
     struct Batch {
         Style style;
         std::optional<Rect> clip;
+        int firstQuad = 0;
         int quadCount = 0;
     };
+
+    std::span<const Corner> CornersOf(const Batch& batch) const {
+        return Corners().subspan(4 * batch.firstQuad, 4 * batch.quadCount);
+    }
 
     std::vector<Corner> corners;
     std::vector<Batch> batches;

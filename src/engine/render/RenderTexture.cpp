@@ -12,7 +12,7 @@ RenderTexture::RenderTexture(int width, int height)
 RenderTexture::~RenderTexture() = default;
 
 Image RenderTexture::ReadPixels() const {
-    Renderer::Refresh(*this);
+    Renderer::Refresh(*this, size);
     if (!surface)
         return Image(static_cast<int>(size.x), static_cast<int>(size.y));
     return surface->ReadPixels(false);

@@ -6,6 +6,7 @@
 namespace Engine {
 
 class Camera;
+class QuadList;
 class RenderTexture;
 
 struct DrawStats {
@@ -29,15 +30,15 @@ public:
     /// Of the last frame drawn, overlay included.
     static DrawStats Stats();
 
-    /// For the canvas. Emitted last in every drawn frame with the screen's size, the screen bound, no depth
-    /// test, no faces culled, and premultiplied blending.
-    static Stream<Vec2>& Overlay();
+    /// For the canvas. Emitted first in every drawn frame, to be filled with what lies over the scene, in
+    /// pixels. What that hides is not drawn, and a camera's texture is drawn no finer than it is shown there.
+    static Stream<QuadList&>& Overlay();
 
 private:
     friend class RenderTexture;
 
     static bool IsFilmed(const RenderTexture& texture);
-    static void Refresh(const RenderTexture& texture);
+    static void Refresh(const RenderTexture& texture, Vec2 size);
 };
 
 }  // namespace Engine

@@ -11,6 +11,9 @@
 namespace Engine {
 namespace {
 
+/// Pixels. A blur as small as a blob shadow's cannot shimmer, and reads faster with no smaller copies.
+constexpr int LargestWithoutMipmaps = 32;
+
 /// Filtering mixes neighbours, which only comes out right once colours are weighed by their alpha.
 Image Premultiplied(Image image) {
     for (Pixel& pixel : image.Pixels())
@@ -22,7 +25,7 @@ Image Premultiplied(Image image) {
 }  // namespace
 
 std::shared_ptr<Texture> Texture::From(Image image, Wrap wrap) {
-    return std::make_shared<Texture>([image = std::move(image)]() mutable { return std::move(image); }, wrap);
+    return std::make_shared<Texture>([image = std::move(image)] { return image; }, wrap);
 }
 
 Texture::Texture(std::function<Image()> load, Wrap wrap) : load(std::move(load)), wrap(wrap) {}
@@ -30,7 +33,9 @@ Texture::Texture(std::function<Image()> load, Wrap wrap) : load(std::move(load))
 Texture::~Texture() = default;
 
 Vec2 Texture::Size() const {
-    return Loaded().Size();
+    if (!size)
+        Loaded();
+    return *size;
 }
 
 Image Texture::ReadPixels() const {
@@ -42,19 +47,19 @@ void Texture::Bind() const {
         const Image pixels = Premultiplied(Loaded());
         uploaded = std::make_unique<Gl::Texture>(pixels.Width(), pixels.Height(), Gl::Texture::Format::Rgba,
                                                  pixels.Pixels().data());
-        uploaded->MakeMipmaps();
+        if (std::max(pixels.Width(), pixels.Height()) > LargestWithoutMipmaps)
+            uploaded->MakeMipmaps();
         if (wrap == Wrap::Repeat)
             uploaded->SetRepeating();
+        image.reset();
     }
     uploaded->Bind();
 }
 
 const Image& Texture::Loaded() const {
-    if (load) {
-        image = load();
-        load = nullptr;
-    }
-    return image;
+    if (!image)
+        size = image.emplace(load()).Size();
+    return *image;
 }
 
 std::shared_ptr<Texture> Sprite(std::string_view name) {

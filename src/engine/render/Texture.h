@@ -3,6 +3,7 @@
 #include "engine/render/Image.h"
 
 #include <memory>
+#include <optional>
 #include <string_view>
 
 namespace Engine {
@@ -19,7 +20,7 @@ class Texture {
 public:
     static std::shared_ptr<Texture> From(Image image, Wrap wrap = Wrap::Repeat);
 
-    /// `load` gives the pixels when they are first needed.
+    /// `load` gives the pixels when they are needed. Once drawn, only the driver keeps them.
     Texture(std::function<Image()> load, Wrap wrap);
     virtual ~Texture();
 
@@ -29,12 +30,15 @@ public:
 
     /// For painters: binds it to texture unit 0. Shaders read it with premultiplied alpha.
     virtual void Bind() const;
+    /// Whether it has been bound before, which is the one time that is slow.
+    bool IsUploaded() const { return uploaded != nullptr; }
 
 private:
     const Image& Loaded() const;
 
-    mutable std::function<Image()> load;
-    mutable Image image;
+    std::function<Image()> load;
+    mutable std::optional<Image> image;
+    mutable std::optional<Vec2> size;
     Wrap wrap;
     mutable std::unique_ptr<Gl::Texture> uploaded;
 };

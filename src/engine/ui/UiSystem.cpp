@@ -88,10 +88,6 @@ bool IsInSight(const Shown& entry) {
     return seen.width > 0 && seen.height > 0;
 }
 
-std::array<float, 16> PixelsToClipSpace(Vec2 size) {
-    return {2 / size.x, 0, 0, 0, 0, 2 / size.y, 0, 0, 0, 0, 0, 0, -1, -1, 0, 1};
-}
-
 }  // namespace
 
 UiSystem& Ui() {
@@ -99,11 +95,9 @@ UiSystem& Ui() {
 }
 
 UiSystem::UiSystem() {
-    Renderer::Overlay().Subscribe(*this, [this, quads = QuadList()](Vec2 screenSize) mutable {
+    Renderer::Overlay().Subscribe(*this, [this](QuadList& quads) {
         World::Local<GlyphAtlas>().RecycleIfFull();
-        quads.Clear();
         Paint(quads);
-        quads.Draw(PixelsToClipSpace(screenSize));
     });
 }
 

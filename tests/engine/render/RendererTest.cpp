@@ -4,6 +4,7 @@
 #include "engine/render/LineRenderer.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/QuadList.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Sky.h"
 #include "engine/render/SphereRenderer.h"
@@ -23,6 +24,13 @@ MATCHER_P(Looks, color, "") {
 
 std::shared_ptr<Material> Flat(Color color, Blend blend = Blend::Opaque) {
     return Material::Make({.color = color, .isLit = false, .blend = blend});
+}
+
+std::array<QuadList::Corner, 4> Sheet(Vec2 size, Color color) {
+    const auto corner = [&](Vec2 uv) {
+        return QuadList::Corner{{uv.x * size.x, uv.y * size.y, 0}, Pixel::From(color), uv};
+    };
+    return {corner({0, 0}), corner({0, 1}), corner({1, 1}), corner({1, 0})};
 }
 
 /// A camera 10 before the origin, under a black sky.
@@ -232,6 +240,38 @@ TEST_F(RendererTest, ARenderTextureIsClearAroundWhatItsCameraSees) {
 
     camera->object.SetActive(false);
     EXPECT_TRUE(picture->ReadPixels() == Image(64, 64));
+}
+
+TEST_F(RendererTest, TheSceneIsLeftOutOnlyBehindASolidCoverAndOnceItIsReady) {
+    auto cover = Sheet({180, 320}, Blue);
+    Renderer::Overlay().Subscribe(owner, [&](QuadList& list) { list.Add({}, cover); });
+    const auto isSceneDrawn = [] {
+        Renderer::Draw();
+        return Renderer::Stats().drawCalls > 1;
+    };
+    AddCard({}, Material::Make({.texture = SoftDisc()}));
+    EXPECT_TRUE(isSceneDrawn());
+    EXPECT_FALSE(isSceneDrawn());
+    EXPECT_THAT(SeenAt({}), Looks(Blue));
+
+    for (const auto& leaky : {Sheet({180, 319}, Blue), Sheet({180, 320}, Blue.WithAlpha(0.99f))}) {
+        cover = leaky;
+        EXPECT_TRUE(isSceneDrawn());
+    }
+}
+
+TEST_F(RendererTest, ARenderTextureIsSharpFromTheFirstFrameThatShowsItLarge) {
+    const auto picture = camera->targetTexture = std::make_shared<RenderTexture>(256, 256);
+    AddCard({-1, 0, 0}, Flat(Red));
+    float side = 20;
+    Renderer::Overlay().Subscribe(owner, [&](QuadList& list) {
+        list.Add({QuadList::Shading::Textured, picture.get()}, Sheet({side, side}, Color::White));
+    });
+    Renderer::Draw();
+    side = 180;
+    const Image screen = Renderer::Capture();
+    EXPECT_THAT(screen.At(89, 90), Looks(Red));
+    EXPECT_THAT(screen.At(90, 90), Looks(Color::Black));
 }
 
 TEST_F(RendererTest, TheNextWorldDrawsTheSame) {

@@ -82,6 +82,22 @@ void ScenePainter::Paint(DrawQueue& queue, Backdrop backdrop) {
     }
 }
 
+bool ScenePainter::IsReadyFor(DrawQueue& queue) const {
+    return std::ranges::all_of(queue.Batches(), [this](const Batch& batch) {
+        const Engine::Texture* texture = batch.material->texture.get();
+        return shaders.contains(VariantFor(batch)) && (!texture || texture->IsUploaded());
+    });
+}
+
+ScenePainter::Variant ScenePainter::VariantFor(const Batch& batch) {
+    const Material& material = *batch.material;
+    const bool isMesh = batch.spheres.empty();
+    return {.shape = isMesh ? Shape::Mesh : Shape::Sphere,
+            .isSolid = isMesh && material.blend == Blend::Opaque,
+            .isTextured = material.texture != nullptr,
+            .isGlossy = isMesh && material.isLit && material.gloss > 0};
+}
+
 /// The sky fills what the solids have left. A clear backdrop needs nothing there, but needs the solids' alpha
 /// put right: the spheres have used theirs to shape their outlines.
 void ScenePainter::PaintBackdrop(Backdrop backdrop) {
@@ -112,7 +128,7 @@ void ScenePainter::PaintBatch(Batch& batch) {
 
 void ScenePainter::PaintMeshes(const Batch& batch) {
     const Material& material = *batch.material;
-    const Program& program = Use(Shape::Mesh, material);
+    const Program& program = Use(batch);
     program.Set("tiling", material.tiling);
     program.Set("shift", ScrolledBy(material));
     program.Set("cover", material.blend == Blend::Additive ? 0.0f : 1.0f);
@@ -142,7 +158,7 @@ void ScenePainter::PaintMeshes(const Batch& batch) {
 }
 
 void ScenePainter::PaintSpheres(Batch& batch) {
-    const Program& program = Use(Shape::Sphere, *batch.material);
+    const Program& program = Use(batch);
     const std::array<float, 16> projection = view.Projection();
     program.Set("eyeUp", view.eye.y);
     program.Set("eyeForward", view.eye.z);
@@ -173,18 +189,15 @@ const Program& ScenePainter::Use(Variant variant) {
     return shader.program;
 }
 
-const Program& ScenePainter::Use(Shape shape, const Material& material) {
+const Program& ScenePainter::Use(const Batch& batch) {
+    const Material& material = *batch.material;
     // First, as a texture's first use draws its smaller copies.
     if (material.texture)
         material.texture->Bind();
-    const float gloss = material.isLit ? material.gloss : 0;
-    const Program& program = Use({.shape = shape,
-                                  .isSolid = shape == Shape::Mesh && material.blend == Blend::Opaque,
-                                  .isTextured = material.texture != nullptr,
-                                  .isGlossy = shape == Shape::Mesh && gloss > 0});
+    const Program& program = Use(VariantFor(batch));
     program.Set("color", material.color);
     program.Set("glow", material.glow);
-    program.Set("gloss", gloss);
+    program.Set("gloss", material.isLit ? material.gloss : 0.0f);
     program.Set("litness", material.isLit ? 1.0f : 0.0f);
     program.Set("hazeRange",
                 material.isHazy && !view.isOrthographic ? Vec2{Sky().hazeStart, Sky().hazeEnd} : NoHaze);

@@ -12,6 +12,8 @@ enum class Backdrop { Sky, Clear };
 class ScenePainter {
 public:
     void Paint(DrawQueue& queue, Backdrop backdrop);
+    /// Whether it has every shader and texture that this would take.
+    bool IsReadyFor(DrawQueue& queue) const;
 
 private:
     using Batch = DrawQueue::Batch;
@@ -32,12 +34,14 @@ private:
         std::uint64_t pass = 0;  ///< The last whose view it has been given.
     };
 
+    static Variant VariantFor(const Batch& batch);
+
     void PaintBackdrop(Backdrop backdrop);
     void PaintBatch(Batch& batch);
     void PaintMeshes(const Batch& batch);
     void PaintSpheres(Batch& batch);
     const Program& Use(Variant variant);
-    const Program& Use(Shape shape, const Material& material);
+    const Program& Use(const Batch& batch);
     void SetView(const Program& program) const;
 
     std::map<Variant, Shader> shaders;

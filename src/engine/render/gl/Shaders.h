@@ -197,9 +197,7 @@ vec2 SkinCoordinates(vec3 n) {
 
 void main() {
     float reach = dot(corner, corner);
-    float inside = min(0.4 + 0.4 * (1.0 - reach) * shape.z, 1.0);
-    if (inside <= 0.0)
-        discard;
+    float inside = clamp(0.4 + 0.4 * (1.0 - reach) * shape.z, 0.0, 1.0);
 
     // Where the ray through this pixel meets the sphere, which is also its normal there.
     float bulge = sqrt(max(1.0 - reach, 0.0));
