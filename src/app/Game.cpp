@@ -16,8 +16,10 @@ Game::Game(Host& host, const GameOptions& options) : world(host) {
     LoadSharedAssets(options.contentFolder);
 
     Scenes::Register("Loader", BuildLoaderScene);
-    Scenes::Register(Shared().levelSystem->MainLevel(),
-                     [creative = options.creative] { BuildMainScene(creative); });
+    Scenes::Register(Shared().levelSystem->MainLevel(), [creative = options.creative] {
+        Settings().Checkpoint();  // Between two levels nobody sees the pause.
+        BuildMainScene(creative);
+    });
     RegisterLevels();
     Scenes::Load(0);
 }
