@@ -1,5 +1,5 @@
-// A shopper buys upgrades at a fixed price, one a frame, so that the levels and the balance must always add
-// up.
+// A shopper buys upgrades at a fixed price, as fast as it can tap, so that the levels and the balance must
+// always add up.
 #include "endure/ChildProcess.h"
 #include "endure/Trials.h"
 #include "engine/core/UserError.h"
