@@ -25,7 +25,7 @@ namespace {
 constexpr float DefaultCameraDistance = 12, DefaultCameraHeight = 12, DefaultCenterLerp = 0.5f;
 constexpr float DefaultBallSize = 1;
 constexpr float CurrencyStep = 1000;
-constexpr float ColorDelay = 0.25f;  ///< Seconds after a level has loaded, by when its zone has been applied.
+constexpr float ColorDelaySeconds = 0.25f;  ///< From a level's load, by when its zone has been applied.
 
 /// What a scroll bar stands for, from end to end.
 struct BarRange {
@@ -91,7 +91,7 @@ void CreativeManager::Start() {
 }
 
 void CreativeManager::OnLevelLoaded() {
-    After(ColorDelay, [this] { ReapplyColors(); });
+    After(ColorDelaySeconds, [this] { ReapplyColors(); });
     isShow = true;
     if (ApplyOffsetFields() && ApplyChainFields())
         UpdateScrollbarValues();

@@ -4,21 +4,9 @@
 
 #include "creative/CreativeSettings.h"
 #include "engine/ui/SafeAreaFitter.h"
-#include "run/Links.h"
+#include "progression/Links.h"
 
 #include <array>
-
-namespace Engine {
-class ColorPicker;
-class InputField;
-class Label;
-class ScrollBar;
-struct Material;
-}  // namespace Engine
-
-namespace DizidoZevod::LevelSystem {
-class LevelSystem;
-}
 
 namespace CreativeTools {
 
@@ -53,6 +41,8 @@ public:
     void Show();
     void Hide();
     void ShowPanel(int targetIndex);
+    /// Has nothing to do: the canvas keeps no layout that could go stale.
+    void Rebuild(Transform& /*obj*/) {}
     /// Clears every override but the balance, the skins and the level.
     void UseDefault();
 

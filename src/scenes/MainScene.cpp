@@ -2,7 +2,6 @@
 
 #include "run/GameStatusHandler.h"
 #include "scenes/main/Culler.h"
-#include "scenes/main/Endings.h"
 #include "scenes/main/Framework.h"
 #include "scenes/main/Run.h"
 #include "scenes/main/ScreenFlow.h"
@@ -10,11 +9,7 @@
 #include "scenes/main/Sound.h"
 #include "scenes/main/UiCamera.h"
 #include "scenes/screens/HudScreen.h"
-#include "scenes/screens/InputHintScreen.h"
 #include "scenes/screens/OperatorScreen.h"
-#include "scenes/screens/ShopScreen.h"
-#include "scenes/screens/UpgradeRewardScreen.h"
-#include "scenes/screens/UpgradeScreen.h"
 
 namespace Cascade {
 
@@ -37,12 +32,7 @@ void BuildMainScene(bool withOperatorPanel) {
     const HudScreen hud = AddHudScreen();
     run.status.floatingTexts = hud.floatingTexts;
     run.status.coinFly = hud.coinFly;
-    UIEventHandler& flow = AddScreenFlow();
-    AddInputHintScreen(flow);
-    AddUpgradeScreen(flow);
-    AddUpgradeRewardScreen(flow);
-    AddShopScreen(flow, hud.shopButton);
-    AddEndings(flow);
+    AddScreenFlow(hud.shopButton);
 
     if (withOperatorPanel)
         AddOperatorScreen(hud.sheet);

@@ -2,6 +2,7 @@
 // these; game code never asks for them.
 #pragma once
 
+#include "creative/CreativeOpener.h"
 #include "framework/catalogues/CostumeContainer.h"
 #include "framework/catalogues/SkinContainer.h"
 #include "framework/events/GameEvents.h"
@@ -89,6 +90,7 @@ struct SharedAssets {
     Ref<CostumeContainer> costumeContainer = Named{"CostumeContainer"};
     Ref<Zoning> zoning = Named{"Zoning"};
     Ref<RankContainer> rankContainer = Named{"RankContainer"};
+    Ref<CreativeOpener> creativeOpener = Named{"CreativeOpener"};
     Ref<BallContainer> ballContainer = Named{"BallContainer"};
     Ref<RoadConfigs> roadConfigs = Named{"RoadConfigs"};
     Ref<OrvaneAnalyticsReporter> orvaneAnalyticsReporter = Named{"OrvaneAnalyticsReporter"};

@@ -11,10 +11,10 @@ constexpr std::size_t LongestTag = 24;
 constexpr float LargestSize = 1000;
 
 // Softer than the pure colours, which glare beside white letters.
-constexpr std::pair<std::string_view, Color> NamedColors[] = {
-    {"white", Color::White},         {"black", Color::Black},        {"red", Color::Hex(0xFF5A5A)},
-    {"green", Color::Hex(0x7DFF5C)}, {"blue", Color::Hex(0x5CB8FF)}, {"yellow", Color::Hex(0xFFE14D)},
-    {"orange", Color::Hex(0xFFA53D)}};
+constexpr std::pair<std::string_view, Color> NamedColors[] = {{"white", Color::White},
+                                                              {"red", Color::Hex(0xFF5A5A)},
+                                                              {"green", Color::Hex(0x7DFF5C)},
+                                                              {"orange", Color::Hex(0xFFA53D)}};
 
 std::optional<Color> ParseColor(std::string_view value) {
     for (const auto& [name, color] : NamedColors)
@@ -71,7 +71,8 @@ std::vector<StyledCharacter> ParseRichText(std::string_view text, float size) {
     while (!text.empty()) {
         const std::size_t close = text.substr(0, LongestTag).find('>');
         if (text.starts_with('<') && close != text.npos) {
-            if (const std::string_view tag = text.substr(1, close - 1); sizes.Apply(tag) || colors.Apply(tag)) {
+            if (const std::string_view tag = text.substr(1, close - 1);
+                sizes.Apply(tag) || colors.Apply(tag)) {
                 text.remove_prefix(close + 1);
                 continue;
             }

@@ -1,6 +1,6 @@
 // Text may change size and colour as it goes: "<size=34>等级</size> 3", "免费<color=green>+2</color>". A size
-// is in the units of the text's own; a colour is "#RRGGBB", "#RRGGBBAA" or a common name. Tags nest, one left
-// open holds to the end, and whatever is no well-formed tag is shown as it stands.
+// is in the units of the text's own; a colour is "#RRGGBB", "#RRGGBBAA", white, red, green or orange. Tags
+// nest, one left open holds to the end, and whatever is no well-formed tag is shown as it stands.
 #pragma once
 
 #include "engine/math/Color.h"

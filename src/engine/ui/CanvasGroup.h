@@ -8,7 +8,6 @@ namespace Engine {
 class CanvasGroup : public Component {
 public:
     float alpha = 1;
-    bool takesTouches = true;
 };
 
 }  // namespace Engine

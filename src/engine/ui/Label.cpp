@@ -5,11 +5,6 @@
 
 namespace Engine {
 
-Vec2 Label::TextSize() {
-    layout.Set(text, format, rect.Frame().bounds.Size());
-    return layout.Size();
-}
-
 void Label::Paint(Brush& brush) {
     layout.Set(text, format, brush.Bounds().Size());
     const Outline* outline = EffectOn<Outline>(object);

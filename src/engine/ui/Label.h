@@ -13,9 +13,6 @@ public:
     Color color;                ///< Outside colour tags; its alpha holds inside them too.
     VerticalGradient gradient;  ///< Over each line.
 
-    /// The room that the text now takes, in canvas units.
-    Vec2 TextSize();
-
     void Paint(Brush& brush) override;
     std::string_view ShownText() const override { return text; }
 

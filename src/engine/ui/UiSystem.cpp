@@ -20,13 +20,10 @@ struct Setting {
     UiFrame frame;
     std::optional<Rect> clip;
     float alpha = 1;
-    bool takesTouches = true;
 
     void ApplyGroupOf(const SceneObject& object) {
-        if (const CanvasGroup* group = EffectOn<CanvasGroup>(object)) {
+        if (const CanvasGroup* group = EffectOn<CanvasGroup>(object))
             alpha *= Clamp01(group->alpha);
-            takesTouches &= group->takesTouches;
-        }
     }
 };
 
@@ -71,7 +68,7 @@ std::vector<Shown> Gather(std::vector<Ref<Canvas>> canvases) {
 
 Widget* TopmostAt(const std::vector<Shown>& shown, Vec2 point) {
     const auto hit = std::find_if(shown.rbegin(), shown.rend(), [point](const Shown& entry) {
-        return entry.takesTouches && entry.widget->takesTouches && entry.frame.Contains(point) &&
+        return entry.widget->takesTouches && entry.frame.Contains(point) &&
                (!entry.clip || entry.clip->Contains(point));
     });
     return hit == shown.rend() ? nullptr : hit->widget;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "run/Links.h"
+#include "progression/Links.h"
 #include "services/ads/AdRequest.h"
 
 namespace GameAssets::Scripts::UI {

@@ -10,7 +10,7 @@ namespace {
 
 constexpr float ClimbingScale = 1.25f;
 constexpr float ScaleSeconds = 0.5f;
-constexpr float FinalWait = 5, SkippedFinalWait = 1;
+constexpr float WaitSeconds = 5, SkippedWaitSeconds = 1;
 
 int BallsOfTheRun() {
     return GameStatusHandler::Instance->GetCollectedBallCount();
@@ -79,7 +79,7 @@ void Leaderboard::CompleteClimb() {
     container->SetScore(container->GetScoreAfter(BallsOfTheRun()));
     SFXPlayer::Instance->PlayRankCompleted();
     isCompleted = true;
-    autoTween.Replace(After(isSkipped ? SkippedFinalWait : FinalWait, [this] { HandBack(); }));
+    autoTween.Replace(After(isSkipped ? SkippedWaitSeconds : WaitSeconds, [this] { HandBack(); }));
 }
 
 void Leaderboard::SkipButtonClicked() {

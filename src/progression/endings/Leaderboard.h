@@ -1,10 +1,7 @@
 #pragma once
 
+#include "progression/Links.h"
 #include "progression/endings/RankContainer.h"
-
-namespace Engine {
-class UiRect;
-}
 
 namespace GameAssets::Scripts::UI {
 

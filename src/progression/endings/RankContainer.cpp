@@ -1,20 +1,20 @@
 #include "progression/endings/RankContainer.h"
 
-#include "engine/storage/Settings.h"
+#include "framework/save/Preferences.h"
 
 namespace GameAssets::Scripts::UI {
 namespace {
 
-constexpr std::string_view ScoreKey = "_current_player_rank";
+constexpr Keyword<int> PlayerScore{"_current_player_rank", RankContainer::DefaultScore};
 
 }  // namespace
 
 int RankContainer::GetScore() const {
-    return Settings().GetInt(ScoreKey, DefaultScore);
+    return Preferences::GetInt(PlayerScore);
 }
 
 void RankContainer::SetScore(int score) {
-    Settings().SetInt(ScoreKey, score);
+    Preferences::SetInt(PlayerScore.key, score);
 }
 
 int RankContainer::GetScoreAfter(int gain) const {

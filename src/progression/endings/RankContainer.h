@@ -1,10 +1,6 @@
 #pragma once
 
-#include "framework/Prelude.h"
-
-namespace Engine {
-class Texture;
-}
+#include "progression/Links.h"
 
 namespace GameAssets::Scripts::UI {
 

@@ -1,13 +1,6 @@
 #pragma once
 
-#include "framework/Prelude.h"
-
-namespace Engine {
-class Label;
-class Outline;
-class Texture;
-class UiImage;
-}  // namespace Engine
+#include "progression/Links.h"
 
 namespace GameAssets::Scripts::UI {
 

@@ -1,14 +1,14 @@
 #include "progression/endings/RatePopup.h"
 
 #include "engine/core/World.h"
-#include "engine/storage/Settings.h"
 #include "framework/levels/LevelSystem.h"
+#include "framework/save/Preferences.h"
 #include "services/remote/RemoteValues.h"
 
 namespace GameAssets::Scripts::UI {
 namespace {
 
-constexpr std::string_view UsedKey = "rate_use_used";
+constexpr Keyword<int> HasAsked{"rate_use_used", 0};
 
 }  // namespace
 
@@ -17,12 +17,12 @@ void RatePopup::Show() {
         object.SetActive(false);
         return;
     }
-    Settings().SetInt(UsedKey, 1);
+    Preferences::SetInt(HasAsked.key, 1);
     androidRateContent->SetActive(true);
 }
 
 bool RatePopup::RateUseUsable() const {
-    return Settings().GetInt(UsedKey) == 0;
+    return Preferences::GetInt(HasAsked) == 0;
 }
 
 void RatePopup::OnAndroidRateButtonClicked() {

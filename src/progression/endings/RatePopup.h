@@ -1,10 +1,6 @@
 #pragma once
 
-#include "framework/Prelude.h"
-
-namespace DizidoZevod::LevelSystem {
-class LevelSystem;
-}
+#include "progression/Links.h"
 
 namespace GameAssets::Scripts::UI {
 

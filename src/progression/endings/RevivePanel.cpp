@@ -3,7 +3,6 @@
 #include "engine/ui/UiImage.h"
 #include "framework/game/GameConfigs.h"
 #include "framework/levels/LevelLoader.h"
-#include "progression/OfferButtons.h"
 #include "progression/shop/UICameraRenderer.h"
 #include "run/GameStatusHandler.h"
 #include "services/analytics/OrvaneAnalyticsReporter.h"
@@ -27,7 +26,7 @@ void RevivePanel::Show() {
 void RevivePanel::PlayProgressTween() {
     progressTween.Replace(Tweens::Value(*this, 1, 0, configs->ReviveProgressDuration(), [this](float left) {
         progressBar->SetFill(left);
-        ShowVideoIcon(*adIcon, *loadingIcon);
+        UpdateReviveButtonIcon();
     }));
     progressTween.SetEase(Ease::Linear).OnComplete([this] { CloseButtonClicked(); });
 }

@@ -1,23 +1,17 @@
 #pragma once
 
-#include "run/Links.h"
-#include "services/ads/AdRequest.h"
-
-namespace Engine {
-class UiImage;
-}
+#include "progression/OfferPanel.h"
 
 namespace GameAssets::Scripts::UI {
 
 /// Offers, against a countdown, to go on with a lost run for a video. Normally it does so once for each load
 /// of the level. Locked by the remote switch, it does after every loss, and has a restart button for a close
 /// button.
-class RevivePanel : public Component {
+class RevivePanel : public OfferPanel {
 public:
     Ref<GameConfigs> configs;
     Ref<LevelLoader> levelLoader;
-    Ref<OrvaneAnalyticsReporter> orvaneAnalyticsReporter;
-    Ref<SceneObject> adIcon, loadingIcon, closeButton, restartButton;
+    Ref<SceneObject> restartButton;
     Ref<UiImage> progressBar;
     Ref<VoidGameEvent> onGameNotRevived;  ///< Raised on every way out but a revive.
 
@@ -33,7 +27,6 @@ private:
     void OnVideoEnded(VTRewardedAdResult result);
     void RestartLevel();
 
-    AdRequest ad;
     Tween progressTween;
     bool reLifeUsed = false;  ///< An offer has been made since the level was loaded.
 };

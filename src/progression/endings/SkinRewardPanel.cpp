@@ -2,7 +2,7 @@
 
 #include "engine/ui/Label.h"
 #include "framework/catalogues/SkinContainer.h"
-#include "progression/OfferButtons.h"
+#include "progression/shop/BonusLine.h"
 #include "progression/shop/UICameraRenderer.h"
 #include "progression/shop/UIShopPreview.h"
 #include "services/analytics/OrvaneAnalyticsReporter.h"
@@ -19,12 +19,11 @@ void SkinRewardPanel::Init() {
 }
 
 void SkinRewardPanel::Show() {
-    const auto updateIcon = [this] { ShowVideoIcon(*adIcon, *loadingIcon); };
-    autoShowTween.Replace(HoldBackCloseButton(*this, *closeButton, updateIcon));
-    updateIcon();
+    AutoShowCloseButton();
+    UpdateReviveButtonIcon();
     UICameraRenderer::Instance->DisableModels();
     UIShopPreview::Instance->ShowSkinPreview(&OfferedSkin());
-    bonusInformationText->text = "<color=white><size=55>效果</size></color>" + OfferedSkin().BonusText();
+    bonusInformationText->text = BonusLine(&OfferedSkin());
 }
 
 void SkinRewardPanel::ClaimButtonClicked() {

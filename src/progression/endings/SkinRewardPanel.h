@@ -1,20 +1,13 @@
 #pragma once
 
-#include "run/Links.h"
-#include "services/ads/AdRequest.h"
-
-namespace Engine {
-class Label;
-}
+#include "progression/OfferPanel.h"
 
 namespace GameAssets::Scripts::UI {
 
 /// Offers the skin that a won level has unlocked, for a video. Turned down, the skin waits in the shop.
-class SkinRewardPanel : public Component {
+class SkinRewardPanel : public OfferPanel {
 public:
     Ref<SkinContainer> container;
-    Ref<OrvaneAnalyticsReporter> orvaneAnalyticsReporter;
-    Ref<SceneObject> adIcon, loadingIcon, closeButton;
     Ref<Label> skinNameText, bonusInformationText;
     Ref<VoidGameEvent> onNewSkinNotAvailable;  ///< Raised on every way out, and leads to the success screen.
 
@@ -28,8 +21,6 @@ private:
     const SkinValue& OfferedSkin() const;
     void OnVideoEnded(VTRewardedAdResult result);
 
-    AdRequest ad;
-    Tween autoShowTween;
     int offeredIndex = 0;
 };
 

@@ -19,7 +19,7 @@
 namespace GameAssets::Scripts::UI {
 namespace {
 
-constexpr float AdPollSeconds = 1;
+constexpr float VideoPollSeconds = 1;
 constexpr float ProgressSeconds = 1;
 constexpr int BonusCoins = 100;
 constexpr float CoinFlySeconds = 2;
@@ -32,12 +32,6 @@ int BonusAmount() {
     return SaturateToInt(static_cast<double>(CollectedAmount()) * RemoteValues::GetExtraCurrency());
 }
 
-UICameraRenderer& ClearedUiCamera() {
-    UIShopPreview::Instance->HidePreview(true);
-    UICameraRenderer::Instance->DisableModels();
-    return *UICameraRenderer::Instance;
-}
-
 }  // namespace
 
 void SuccessPanel::Init() {
@@ -47,7 +41,8 @@ void SuccessPanel::Init() {
 }
 
 void SuccessPanel::Show() {
-    ClearedUiCamera().ShowLeaderboard();
+    UIShopPreview::Instance->HidePreview(true);
+    UICameraRenderer::Instance->ShowLeaderboard();
     leaderboard->object.SetActive(true);
     leaderboard->Show([panel = Ref<SuccessPanel>(*this)] { panel->ShowContent(); });
 }
@@ -55,17 +50,22 @@ void SuccessPanel::Show() {
 void SuccessPanel::ShowContent() {
     leaderboard->object.SetActive(false);
     completeContent->SetActive(true);
-    autoShowTween.Replace(HoldBackCloseButton(*this, *closeButton));
+    AutoShowCloseButtons();
     CheckAd();
-    ClearedUiCamera().ShowWin();
+    UIShopPreview::Instance->HidePreview(true);
+    UICameraRenderer::Instance->ShowWin();
     currencyText->text = Format("{0}", CollectedAmount());
     bonusCurrencyText->text = Format("{0}", BonusAmount());
     PlayProgressTween();
 }
 
+void SuccessPanel::AutoShowCloseButtons() {
+    autoShowTween.Replace(HoldBackCloseButton(*this, *closeButton));
+}
+
 void SuccessPanel::CheckAd() {
-    ShowVideoIcon(*adIcon, *loadingIcon);
-    adTween.Replace(After(AdPollSeconds, [this] { CheckAd(); }));
+    UpdateReviveButtonIcon();
+    adTween.Replace(After(VideoPollSeconds, [this] { CheckAd(); }));
 }
 
 void SuccessPanel::PlayProgressTween() {

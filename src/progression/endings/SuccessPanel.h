@@ -1,12 +1,6 @@
 #pragma once
 
-#include "run/Links.h"
-#include "services/ads/AdRequest.h"
-
-namespace Engine {
-class Label;
-class UiImage;
-}  // namespace Engine
+#include "progression/OfferPanel.h"
 
 namespace GameAssets::Scripts::UI {
 
@@ -14,15 +8,13 @@ class Leaderboard;
 
 /// The screen after a won level: first the leaderboard, then what the level has paid, an offer to multiply
 /// that for a video, and the way to the next skin. Every way out of it leads to the next level.
-class SuccessPanel : public Component {
+class SuccessPanel : public OfferPanel {
 public:
     Ref<LevelLoader> levelLoader;
     Ref<SkinContainer> container;
     Ref<Currency> currency;
-    Ref<OrvaneAnalyticsReporter> orvaneAnalyticsReporter;
     Ref<Leaderboard> leaderboard;
     Ref<SceneObject> completeContent;  ///< What follows the leaderboard.
-    Ref<SceneObject> adIcon, loadingIcon, closeButton;
     Ref<Label> bonusCurrencyText, currencyText, extraText, progressText;
     Ref<UiImage> progressBar, previewImage, previewBackgroundImage;
 
@@ -34,13 +26,13 @@ public:
 
 private:
     void ShowContent();
+    void AutoShowCloseButtons();
     void CheckAd();
     void PlayProgressTween();
     void GrantBonus();
     void ReportCompletedLevelState();
 
-    AdRequest ad;
-    Tween autoShowTween, progressTween, adTween;
+    Tween progressTween, adTween;
     int currentIndex = 0;     ///< Of the skin that was next as the level began.
     bool buttonUsed = false;  ///< The player has chosen a way out.
 };

@@ -3,12 +3,12 @@
 namespace GameAssets::Scripts::UI {
 namespace {
 
-constexpr Vec3 PunchScale = Vec3::All(1.25f);
-constexpr float PunchDuration = 0.2f;  ///< Each way.
-constexpr float FadeDuration = 0.25f;  ///< The last part of the break.
+constexpr Vec3 SwollenCount = Vec3::All(1.25f);
+constexpr float SwellSeconds = 0.2f;  ///< Each way.
+constexpr float FadeSeconds = 0.25f;  ///< The last part of the break.
 
 constexpr Vec3 TinyMessage = Vec3::All(0.1f);
-constexpr float PopDuration = 0.5f, StayDuration = 0.5f, ShrinkDuration = 0.2f;
+constexpr float PopSeconds = 0.5f, StaySeconds = 0.5f, ShrinkSeconds = 0.2f;
 
 }  // namespace
 
@@ -30,7 +30,7 @@ void ComboCounter::UpdateCombo() {
     SetText(count);
     SetAlpha(1);
     countText->transform.SetLocalScale(Vec3::One);
-    punchTween.Replace(Tweens::Scale(*this, countText->transform, PunchScale, PunchDuration)
+    punchTween.Replace(Tweens::Scale(*this, countText->transform, SwollenCount, SwellSeconds)
                            .SetLoops(2, Loop::Yoyo)
                            .OnComplete([this] { StartComboBreakTimer(); }));
 }
@@ -47,12 +47,12 @@ void ComboCounter::UpdateVertexGradient(Label& text, const ComboInfo& grade) {
 }
 
 void ComboCounter::StartComboBreakTimer() {
-    timerTween.Replace(After(configs->ComboBreakDuration() - FadeDuration, [this] { FadeOut(); }));
+    timerTween.Replace(After(configs->ComboBreakDuration() - FadeSeconds, [this] { FadeOut(); }));
 }
 
 void ComboCounter::FadeOut() {
     const auto fade = [this](float alpha) { SetAlpha(alpha); };
-    timerTween = Tweens::Value(*this, 1, 0, FadeDuration, fade).OnComplete([this] { EndStreak(); });
+    timerTween = Tweens::Value(*this, 1, 0, FadeSeconds, fade).OnComplete([this] { EndStreak(); });
 }
 
 void ComboCounter::EndStreak() {
@@ -76,14 +76,14 @@ void ComboCounter::PopMessage(int streak) {
     messageRoot->SetActive(true);
     messageRoot->transform.SetLocalScale(TinyMessage);
 
-    const auto stay = [this] { scaleTween = After(StayDuration, [this] { ShrinkMessage(); }); };
-    scaleTween.Replace(Tweens::Scale(*this, messageRoot->transform, Vec3::One, PopDuration)
+    const auto stay = [this] { scaleTween = After(StaySeconds, [this] { ShrinkMessage(); }); };
+    scaleTween.Replace(Tweens::Scale(*this, messageRoot->transform, Vec3::One, PopSeconds)
                            .SetEase(Ease::OutElastic)
                            .OnComplete(stay));
 }
 
 void ComboCounter::ShrinkMessage() {
-    scaleTween = Tweens::Scale(*this, messageRoot->transform, TinyMessage, ShrinkDuration)
+    scaleTween = Tweens::Scale(*this, messageRoot->transform, TinyMessage, ShrinkSeconds)
                      .SetEase(Ease::InSine)
                      .OnComplete([this] { messageRoot->SetActive(false); });
 }

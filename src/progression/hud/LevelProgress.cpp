@@ -1,6 +1,7 @@
 #include "progression/hud/LevelProgress.h"
 
 #include "engine/path/RoadPathHandler.h"
+#include "engine/ui/UiImage.h"
 #include "framework/events/GameEvents.h"
 #include "framework/game/GameConfigs.h"
 #include "run/camera/Follower.h"

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "engine/ui/UiImage.h"
-#include "run/Links.h"
+#include "progression/Links.h"
 
 namespace GameAssets::Scripts::UI {
 

@@ -14,10 +14,10 @@ void UICurrencyMovement::Awake() {
 
 void UICurrencyMovement::Animate(Vec3 position, int amount) {
     for (; amount > 0 && !coinsQueue.empty(); --amount, coinsQueue.pop()) {
-        const Vec3 source = camera->WorldToScreen(position + Vec3::Up);
-        const Vec2 scatter{chance.Range(-spread, spread), chance.Range(-spread, spread)};
+        const Vec3 source = camera->WorldToScreen(position) + Vec3::Up;
+        const Vec2 scatter{Random().Range(-spread, spread), Random().Range(-spread, spread)};
         Fly(coinsQueue.front(), Vec2{source.x, source.y} + scatter * Canvas::Scale(),
-            chance.Range(minAnimDuration, maxAnimDuration));
+            Random().Range(minAnimDuration, maxAnimDuration));
     }
 }
 

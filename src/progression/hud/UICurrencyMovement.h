@@ -1,13 +1,9 @@
 #pragma once
 
+#include "progression/Links.h"
 #include "run/RewardDisplays.h"
 
 #include <queue>
-
-namespace Engine {
-class Camera;
-class UiRect;
-}  // namespace Engine
 
 namespace GameAssets::Scripts::UI {
 
@@ -35,7 +31,6 @@ private:
 
     std::queue<Ref<UiRect>> coinsQueue;  ///< The free ones.
     Ref<Camera> camera;
-    RandomGenerator chance{1};
 };
 
 }  // namespace GameAssets::Scripts::UI

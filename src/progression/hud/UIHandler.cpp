@@ -1,15 +1,24 @@
 #include "progression/hud/UIHandler.h"
 
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
 #include "framework/feedback/HapticFeedback.h"
 #include "framework/game/Currency.h"
 #include "framework/levels/LevelLoader.h"
 #include "framework/levels/LevelSystem.h"
 #include "framework/sound/SFXPlayer.h"
+#include "progression/Punch.h"
 #include "run/GameStatusHandler.h"
 #include "services/analytics/OrvaneAnalyticsReporter.h"
 #include "services/publisher/Orvane.h"
 
 namespace GameAssets::Scripts::UI {
+namespace {
+
+constexpr Punch ReadoutPunch{.size = 0.1f, .vibrato = 10};
+constexpr float PunchSeconds = 0.5f;
+
+}  // namespace
 
 void UIHandler::Awake() {
     onNextLevelLoaded->Subscribe(*this, [this] {
@@ -31,21 +40,13 @@ void UIHandler::UpdateLevelText() {
 }
 
 void UIHandler::UpdateCoinText() {
-    Punch(*currencyText, punchTween);
+    punchTween.Replace(ReadoutPunch.Play(*this, currencyText->transform, PunchSeconds));
     currencyText->text = Format("{0:.1f}", currency->CurrentCurrency());
 }
 
 void UIHandler::UpdateBallCountText() {
-    Punch(*collectedBallText, collectTween);
+    collectTween.Replace(ReadoutPunch.Play(*this, collectedBallText->transform, PunchSeconds));
     collectedBallText->text = Format("{0}", GameStatusHandler::Instance->GetCollectedBallCount());
-}
-
-void UIHandler::Punch(Label& label, Tween& tween) {
-    constexpr float Swell = 0.1f, Duration = 0.5f, Elasticity = 1;
-    constexpr int Vibrato = 10;
-    label.transform.SetLocalScale(Vec3::One);
-    tween.Replace(
-        Tweens::PunchScale(*this, label.transform, Vec3::All(Swell), Duration, Vibrato, Elasticity));
 }
 
 void UIHandler::OnClickRestartLevel() {
@@ -53,7 +54,7 @@ void UIHandler::OnClickRestartLevel() {
         orvaneAnalyticsReporter->ReportRestartButton(result);
         levelLoader->RestartLevel();
     };
-    if (!restartAd.ShowInterstitial(*this, &AdvertisementHandler::ShowRestartInterstitial, onResult))
+    if (!ad.ShowInterstitial(*this, &AdvertisementHandler::ShowRestartInterstitial, onResult))
         levelLoader->RestartLevel();
 }
 

@@ -1,9 +1,7 @@
 #pragma once
 
-#include "engine/ui/Button.h"
-#include "engine/ui/Label.h"
 #include "engine/ui/SafeAreaFitter.h"
-#include "run/Links.h"
+#include "progression/Links.h"
 #include "services/ads/AdRequest.h"
 
 namespace GameAssets::Scripts::UI {
@@ -42,10 +40,9 @@ private:
 
     void ToggleHaptic();
     void ToggleSound();
-    void Punch(Label& label, Tween& tween);
 
     Tween punchTween, collectTween;
-    AdRequest restartAd;
+    AdRequest ad;
     bool settingsIsEnabled = false;
 };
 

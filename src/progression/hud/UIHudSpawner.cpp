@@ -8,7 +8,7 @@ namespace GameAssets::Scripts::UI {
 namespace {
 
 constexpr float RiseHeight = 200;  ///< Canvas units.
-constexpr float RiseDuration = 1;
+constexpr float RiseSeconds = 1;
 
 }  // namespace
 
@@ -34,7 +34,7 @@ void UIHudSpawner::SpawnText(const Transform& target, Vec3 offset, const std::st
         label->rect.SetScreenPosition({onScreen.x, onScreen.y + risen * Canvas::Scale()});
     };
     place(0);
-    Tweens::Value(*this, 0, RiseHeight, RiseDuration, place).SetEase(Ease::Linear).OnComplete([label] {
+    Tweens::Value(*this, 0, RiseHeight, RiseSeconds, place).SetEase(Ease::Linear).OnComplete([label] {
         label->object.SetActive(false);
     });
 }

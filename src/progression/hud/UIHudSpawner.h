@@ -1,13 +1,10 @@
 #pragma once
 
 #include "framework/pool/ObjectPool.h"
+#include "progression/Links.h"
 #include "run/RewardDisplays.h"
 
 #include <optional>
-
-namespace Engine {
-class Camera;
-}
 
 namespace GameAssets::Scripts::UI {
 

@@ -10,10 +10,10 @@ void LoadingPanel::Show() {
 }
 
 void LoadingPanel::Hide() {
-    constexpr float RemovalDelay = 3;
+    constexpr float RemovalSeconds = 3;
     animator->Play(CompleteAnimation);
     loadingContent->SetActive(false);
-    After(RemovalDelay, [this] { content->SetActive(false); });
+    After(RemovalSeconds, [this] { content->SetActive(false); });
 }
 
 }  // namespace GameAssets::Scripts::UI

@@ -1,10 +1,7 @@
 #pragma once
 
+#include "progression/Links.h"
 #include "services/ads/LoadingCover.h"
-
-namespace Engine {
-class Animator;
-}
 
 namespace GameAssets::Scripts::UI {
 

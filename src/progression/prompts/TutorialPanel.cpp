@@ -1,13 +1,13 @@
 #include "progression/prompts/TutorialPanel.h"
 
-#include "engine/storage/Settings.h"
+#include "framework/save/Preferences.h"
 #include "progression/prompts/ForceUpgradeViewer.h"
 #include "services/remote/RemoteValues.h"
 
 namespace GameAssets::Scripts::UI {
 namespace {
 
-constexpr std::string_view TutorialKey = "upgrade_tutorial";
+constexpr Keyword<int> TutorialShown{"upgrade_tutorial", 0};
 constexpr int TutorialLevel = 2;
 
 }  // namespace
@@ -18,11 +18,11 @@ void TutorialPanel::Awake() {
 }
 
 bool TutorialPanel::UpgradeTutorialIsUsable() const {
-    return levelSystem->GetLevelIndex() == TutorialLevel && Settings().GetInt(TutorialKey) == 0;
+    return levelSystem->GetLevelIndex() == TutorialLevel && Preferences::GetInt(TutorialShown) == 0;
 }
 
 void TutorialPanel::ShowTutorial() {
-    Settings().SetInt(TutorialKey, 1);
+    Preferences::SetInt(TutorialShown.key, 1);
     Find<ForceUpgradeViewer>()->ShowCount();
 }
 

@@ -1,6 +1,6 @@
 #include "progression/prompts/UIEventHandler.h"
 
-#include "engine/storage/Settings.h"
+#include "framework/save/Preferences.h"
 #include "progression/prompts/ForceUpgradeViewer.h"
 #include "progression/prompts/TutorialPanel.h"
 #include "progression/prompts/UpgradeRewardPanel.h"
@@ -8,7 +8,7 @@
 namespace GameAssets::Scripts::UI {
 namespace {
 
-constexpr std::string_view FirstLoginKey = "_first_login";
+constexpr Keyword<int> HasLoggedIn{"_first_login", 0};
 
 }  // namespace
 
@@ -32,8 +32,8 @@ void UIEventHandler::Awake() {
 }
 
 void UIEventHandler::Start() {
-    if (Settings().GetInt(FirstLoginKey) == 0) {
-        Settings().SetInt(FirstLoginKey, 1);
+    if (Preferences::GetInt(HasLoggedIn) == 0) {
+        Preferences::SetInt(HasLoggedIn.key, 1);
         onFirstLogin.Invoke();
     } else {
         onNotFirstLogin.Invoke();

@@ -4,7 +4,6 @@
 #include "framework/save/Preferences.h"
 #include "framework/save/SaveKeywords.h"
 #include "framework/variables/RemoteHandler.h"
-#include "progression/OfferButtons.h"
 #include "progression/prompts/TutorialPanel.h"
 #include "progression/upgrades/UpgradePanel.h"
 #include "services/analytics/OrvaneAnalyticsReporter.h"
@@ -26,7 +25,8 @@ bool UpgradeRewardPanel::UpgradeRewardIsUsable() const {
 
 void UpgradeRewardPanel::Show() {
     object.SetActive(true);
-    Log::Info(Format("shown count rw upg popup: {0}", ++RemoteHandler::instance->upgradeRewardPopUpShownCount));
+    Log::Info(
+        Format("shown count rw upg popup: {0}", ++RemoteHandler::instance->upgradeRewardPopUpShownCount));
     tutorialPanel->HideInput();
     Setup();
     AutoShowCloseButton();
@@ -49,18 +49,10 @@ void UpgradeRewardPanel::Setup() {
     incomeIcon->SetActive(!isClone);
 }
 
-void UpgradeRewardPanel::AutoShowCloseButton() {
-    autoShowTween.Replace(HoldBackCloseButton(*this, *closeButton, [this] { UpdateReviveButtonIcon(); }));
-}
-
-void UpgradeRewardPanel::UpdateReviveButtonIcon() {
-    ShowVideoIcon(*adIcon, *loadingIcon);
-}
-
 void UpgradeRewardPanel::ClaimButtonClicked() {
-    if (video.IsPending())
+    if (ad.IsPending())
         return;
-    if (!video.ShowRewarded(*this, [this](VTRewardedAdResult result) { OnVideoEnded(result); }))
+    if (!ad.ShowRewarded(*this, [this](VTRewardedAdResult result) { OnVideoEnded(result); }))
         Hide();
 }
 

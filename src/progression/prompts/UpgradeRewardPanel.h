@@ -2,23 +2,17 @@
 
 #include "framework/levels/LevelSystem.h"
 #include "framework/upgrades/IUpgradeItem.h"
-#include "services/ads/AdRequest.h"
-
-namespace Engine {
-class Label;
-}
+#include "progression/OfferPanel.h"
 
 namespace GameAssets::Scripts::UI {
 
 class TutorialPanel;
 
-/// Every few levels, offers several levels of ball count or of income for a video. The offer grows with each one
-/// claimed. It sits on the popup's own object, which is off until it is shown.
-class UpgradeRewardPanel : public Component {
+/// Every few levels, offers several levels of ball count or of income for a video. The offer grows with each
+/// one claimed. It sits on the popup's own object, which is off until it is shown.
+class UpgradeRewardPanel : public OfferPanel {
 public:
     Ref<LevelSystem> levelSystem;
-    Ref<OrvaneAnalyticsReporter> orvaneAnalyticsReporter;
-    Ref<SceneObject> adIcon, loadingIcon, closeButton;
     Ref<SceneObject> cloneIcon, incomeIcon;
     Ref<Label> titleText, informationText;
     Ref<TutorialPanel> tutorialPanel;
@@ -45,14 +39,10 @@ public:
 
 private:
     void Setup();
-    void AutoShowCloseButton();
-    void UpdateReviveButtonIcon();
     void OnVideoEnded(VTRewardedAdResult result);
     UpgradeType OfferedType() const { return isClone ? UpgradeType::Count : UpgradeType::Income; }
 
     bool isClone = false;  ///< The offer is ball count, and not income.
-    AdRequest video;
-    Tween autoShowTween;
 };
 
 }  // namespace GameAssets::Scripts::UI

@@ -1,15 +1,7 @@
 #pragma once
 
 #include "framework/events/GameEvents.h"
-
-namespace Engine {
-class Shadow;
-class UiImage;
-}  // namespace Engine
-
-namespace GameAssets::Scripts {
-class GameConfigs;
-}
+#include "progression/Links.h"
 
 namespace GameAssets::Scripts::UI {
 

@@ -4,19 +4,20 @@
 #include "engine/ui/UiRect.h"
 #include "framework/catalogues/Catalogue.h"
 #include "framework/feedback/HapticFeedback.h"
+#include "progression/Punch.h"
+#include "progression/shop/BonusLine.h"
 #include "progression/shop/ShopButton.h"
 #include "progression/shop/UICameraRenderer.h"
 #include "services/remote/RemoteValues.h"
 
 namespace GameAssets::Scripts::UI {
-
 namespace {
 
-constexpr float PollInterval = 0.5f;     ///< Seconds.
-constexpr float SlideDuration = 0.125f;  ///< Seconds out, and as many back in.
+constexpr float VideoPollSeconds = 0.5f;
+constexpr float SlideSeconds = 0.125f;   ///< Out, and as many back in.
 constexpr float SlideInDistance = 1000;  ///< Canvas units.
-constexpr float NamePunch = 0.25f;
-constexpr float NamePunchDuration = 0.2f;
+constexpr Punch NamePunch{.size = 0.25f, .vibrato = 2};
+constexpr float NamePunchSeconds = 0.2f;
 
 }  // namespace
 
@@ -59,18 +60,16 @@ void ShopTab::Select(int index) {
 
 void ShopTab::SetSkinName(const std::string& name) {
     itemNameText->text = name;
-    Transform& label = itemNameText->transform;
-    label.SetLocalScale(Vec3::One);
-    punchTween.Replace(Tweens::PunchScale(*this, label, Vec3::All(NamePunch), NamePunchDuration, 2, 1));
+    punchTween.Replace(NamePunch.Play(*this, itemNameText->transform, NamePunchSeconds));
 }
 
-void ShopTab::SetBonusText(const CatalogueItem& item) {
-    bonusInformationText->text = "<color=white><size=55>效果</size></color>" + item.BonusText();
+void ShopTab::SetBonusText(const CatalogueItem* item) {
+    bonusInformationText->text = BonusLine(item);
 }
 
 void ShopTab::RefreshItem() {
     ShowPreview();
-    SetBonusText(Items().At(shownIndex));
+    SetBonusText(&Items().At(shownIndex));
 }
 
 void ShopTab::UpdateState() {
@@ -80,7 +79,7 @@ void ShopTab::UpdateState() {
 
 void ShopTab::CheckAds() {
     UpdateState();
-    adTween.Replace(After(PollInterval, [this] { CheckAds(); }));
+    adTween.Replace(After(VideoPollSeconds, [this] { CheckAds(); }));
 }
 
 void ShopTab::OnShopButtonClicked() {
@@ -102,7 +101,10 @@ void ShopTab::OnRewardedResult(VTRewardedAdResult result, int index) {
     if (result != VTRewardedAdResult::Finished)
         return;
     Items().Purchase(index);
-    Select(index);
+    shownIndex = index;
+    itemNameText->text = ShownName();
+    RefreshItem();
+    UpdateState();
 }
 
 void ShopTab::Step(int direction, Ease ease) {
@@ -118,7 +120,7 @@ void ShopTab::Step(int direction, Ease ease) {
 
 Tween ShopTab::Slide(float fromX, float toX, Ease ease) {
     const auto place = [this](float x) { previewRect->layout.position = {x, 0}; };
-    return Tweens::Value(*this, fromX, toX, SlideDuration, place).SetEase(ease);
+    return Tweens::Value(*this, fromX, toX, SlideSeconds, place).SetEase(ease);
 }
 
 void ShopTab::StopSliding() {

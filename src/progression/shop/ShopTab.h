@@ -1,18 +1,7 @@
 #pragma once
 
-#include "framework/Prelude.h"
+#include "progression/Links.h"
 #include "services/ads/AdRequest.h"
-
-namespace Engine {
-class Label;
-class UiRect;
-}  // namespace Engine
-
-namespace GameAssets::Scripts {
-class Catalogue;
-class CatalogueItem;
-class HapticFeedback;
-}  // namespace GameAssets::Scripts
 
 namespace GameAssets::Scripts::UI {
 
@@ -36,6 +25,15 @@ public:
     /// Whether the choice differs from the one at set-up, or from the last announced.
     bool IsChanged() const;
 
+    void SetSkinName(const std::string& name);
+    /// Null empties the label.
+    void SetBonusText(const CatalogueItem* item);
+    /// Gives the button the state of the item that is shown.
+    void UpdateState();
+    /// Does so again and again until `Hide`, as a video may become ready at any time.
+    void CheckAds();
+    void OnShopButtonClicked();
+
 protected:
     void Select(int index);
     void Next() { Step(1, DefaultEase); }
@@ -51,13 +49,7 @@ private:
 
     void OnDisable() override { ad.Cancel(); }
 
-    void SetSkinName(const std::string& name);
-    void SetBonusText(const CatalogueItem& item);
     void RefreshItem();
-    void UpdateState();
-    void CheckAds();
-
-    void OnShopButtonClicked();
     void OnRewardedResult(VTRewardedAdResult result, int index);
 
     void Step(int direction, Ease ease);

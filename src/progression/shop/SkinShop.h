@@ -1,12 +1,9 @@
 #pragma once
 
 #include "framework/catalogues/SkinContainer.h"
+#include "progression/Links.h"
 #include "progression/shop/ShopTab.h"
 #include "progression/shop/UIShopPreview.h"
-
-namespace GameAssets::Scripts::Analytics {
-class OrvaneAnalyticsReporter;
-}
 
 namespace GameAssets::Scripts::UI {
 

@@ -3,7 +3,6 @@
 #include "framework/events/GameEvents.h"
 
 namespace GameAssets::Scripts::UI {
-
 namespace {
 
 constexpr int NoFace = -1;

@@ -1,12 +1,8 @@
 #pragma once
 
-#include "framework/Prelude.h"
+#include "progression/Links.h"
 
 #include <span>
-
-namespace Framework::EventSystem {
-class VoidGameEvent;
-}
 
 namespace GameAssets::Scripts::UI {
 

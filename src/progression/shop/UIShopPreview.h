@@ -1,20 +1,9 @@
 #pragma once
 
-#include "framework/Prelude.h"
+#include "progression/Links.h"
 
 #include <filesystem>
 #include <memory>
-
-namespace Engine {
-class Image;
-class RenderTexture;
-}  // namespace Engine
-
-namespace GameAssets::Scripts {
-class CatalogueItem;
-class CostumeValue;
-class SkinValue;
-}  // namespace GameAssets::Scripts
 
 namespace GameAssets::Scripts::UI {
 

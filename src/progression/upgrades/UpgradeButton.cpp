@@ -2,15 +2,14 @@
 
 #include "engine/ui/Label.h"
 #include "progression/OfferButtons.h"
+#include "progression/Punch.h"
 
 namespace GameAssets::Scripts::UI {
 namespace {
 
 constexpr float VideoPollSeconds = 0.5f;
-constexpr float IdlePunch = 0.03f;
-constexpr float PurchasePunch = 0.2f;
-constexpr int Vibrato = 2;
-constexpr float Elasticity = 1;
+constexpr Punch IdlePunch{.size = 0.03f, .vibrato = 2};
+constexpr Punch PurchasePunch{.size = 0.2f, .vibrato = 2};
 
 }  // namespace
 
@@ -60,11 +59,11 @@ void UpgradeButton::SetLock(bool value) {
 }
 
 void UpgradeButton::PlayIdlePunchTween(float duration) {
-    Punch(IdlePunch, duration).SetLoops(Tween::Forever, Loop::Yoyo);
+    punchTween.Replace(IdlePunch.Play(*this, transform, duration).SetLoops(Tween::Forever, Loop::Yoyo));
 }
 
 void UpgradeButton::PlayPurchasePunchTween(float duration, std::function<void()> onCompleted) {
-    Punch(PurchasePunch, duration).OnComplete(std::move(onCompleted));
+    punchTween.Replace(PurchasePunch.Play(*this, transform, duration).OnComplete(std::move(onCompleted)));
 }
 
 void UpgradeButton::StopTweens() {
@@ -75,11 +74,6 @@ void UpgradeButton::StopTweens() {
 void UpgradeButton::Dispose() {
     timerTween.Kill();
     isDisposed = true;
-}
-
-Tween& UpgradeButton::Punch(float size, float duration) {
-    StopTweens();
-    return punchTween = Tweens::PunchScale(*this, transform, Vec3::All(size), duration, Vibrato, Elasticity);
 }
 
 }  // namespace GameAssets::Scripts::UI

@@ -1,10 +1,6 @@
 #pragma once
 
-#include "framework/Prelude.h"
-
-namespace Engine {
-class Label;
-}
+#include "progression/Links.h"
 
 namespace GameAssets::Scripts::UI {
 
@@ -42,8 +38,6 @@ public:
     void Dispose();
 
 private:
-    Tween& Punch(float size, float duration);
-
     int multiplierValue = 0;
     bool isClickable = false;
     bool isDisposed = false;

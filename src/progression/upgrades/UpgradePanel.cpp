@@ -121,12 +121,12 @@ void UpgradePanel::OnClicked(UpgradeType type) {
     if (!IsOnSale(type))
         return;
 
-    video.Cancel();
+    ad.Cancel();
     // Cash comes first, even on a button that says it is free.
     if (CanAfford(type))
         Purchase(type, true, 1);
     else if (IsFree(type))
-        video.ShowRewarded(*this, [this, type](VTRewardedAdResult result) { OnVideoEnded(type, result); });
+        ad.ShowRewarded(*this, [this, type](VTRewardedAdResult result) { OnVideoEnded(type, result); });
     else
         AdvertisementHandler::Instance->ReportAdIsNotReady(false);
     CheckStatusUpgrades();

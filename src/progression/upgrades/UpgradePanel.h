@@ -4,7 +4,7 @@
 
 #include "framework/events/GameEvents.h"
 #include "framework/upgrades/IUpgradeItem.h"
-#include "run/Links.h"
+#include "progression/Links.h"
 #include "services/ads/AdRequest.h"
 
 #include <array>
@@ -65,9 +65,15 @@ public:
     void OnCountClicked() { OnClicked(UpgradeType::Count); }
     void OnIncomeClicked() { OnClicked(UpgradeType::Income); }
     void OnDirectionClicked() { OnClicked(UpgradeType::Direction); }
-    void UpgradeCount(bool decreaseCurrency, int count) { Purchase(UpgradeType::Count, decreaseCurrency, count); }
-    void UpgradeIncome(bool decreaseCurrency, int count) { Purchase(UpgradeType::Income, decreaseCurrency, count); }
-    void UpgradeDirection(bool decreaseCurrency, int count) { Purchase(UpgradeType::Direction, decreaseCurrency, count); }
+    void UpgradeCount(bool decreaseCurrency, int count) {
+        Purchase(UpgradeType::Count, decreaseCurrency, count);
+    }
+    void UpgradeIncome(bool decreaseCurrency, int count) {
+        Purchase(UpgradeType::Income, decreaseCurrency, count);
+    }
+    void UpgradeDirection(bool decreaseCurrency, int count) {
+        Purchase(UpgradeType::Direction, decreaseCurrency, count);
+    }
     void DecreaseCount(int count) { Decrease(UpgradeType::Count, count); }
     void DecreaseIncome(int count) { Decrease(UpgradeType::Income, count); }
     void DecreaseDirection(int count) { Decrease(UpgradeType::Direction, count); }
@@ -90,7 +96,7 @@ private:
 
     std::array<bool, 3> isFree{};  ///< By `UpgradeType`: it is on offer for a video.
     bool areClicksAttached = false;
-    AdRequest video;
+    AdRequest ad;
 };
 
 }  // namespace GameAssets::Scripts::UI

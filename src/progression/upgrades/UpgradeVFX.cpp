@@ -5,6 +5,7 @@
 #include "framework/game/GameConfigs.h"
 #include "framework/pool/PoolingSystem.h"
 #include "framework/upgrades/UpgradeConfigs.h"
+#include "progression/Punch.h"
 #include "run/balls/Ball.h"
 #include "run/balls/BallContainer.h"
 #include "run/balls/BallPooling.h"
@@ -17,8 +18,6 @@ namespace {
 
 constexpr int MostItems = 50;
 constexpr int ExtraSmallItems = 5;  ///< Coins and arrows are smaller than balls, so more of them fly.
-constexpr int PunchVibrato = 5;
-constexpr float PunchElasticity = 1;
 
 /// In any direction from `center`, but at its height.
 Vec3 PointAround(Vec3 center, float minSpread, float maxSpread) {
@@ -53,7 +52,8 @@ void UpgradeVFX::PlayItems(std::string_view itemName, int level, float minSpread
         const Vec3 center = player.transform.Position();
         Vec3 position = PointAround(center, minSpread, maxSpread);
         position.y = Random().Range(center.y, center.y + Random().Range(minSpread, maxSpread));
-        if (SceneObject* item = PoolingSystem::Instance->InstantiateItem(itemName, center, Random().Rotation()))
+        if (SceneObject* item =
+                PoolingSystem::Instance->InstantiateItem(itemName, center, Random().Rotation()))
             MoveObject(item->transform, position, center, duration);
     });
 }
@@ -66,7 +66,7 @@ void UpgradeVFX::Play(std::string_view plainFx, int itemCount,
         PlayUpFX(plainFx);
         return;
     }
-    for (int i = 0; i < std::min(itemCount, MostItems); ++i)
+    for (int i = 0; i < std::clamp(itemCount, 1, MostItems); ++i)
         launchItem(*player);
     PlayUpFX("WhiteUpFX");
     PlayPlayerPunchTween();
@@ -78,9 +78,8 @@ void UpgradeVFX::PlayUpFX(std::string_view fxName) {
 
 void UpgradeVFX::PlayPlayerPunchTween() {
     Transform& player = ballContainer->GetPlayerBall()->transform;
-    player.SetLocalScale(Vec3::All(configs->BallSize()));
     tween.Replace(
-        Tweens::PunchScale(*this, player, Vec3::All(punchPower), punchDuration, PunchVibrato, PunchElasticity));
+        Punch{.size = punchPower, .vibrato = 5}.Play(*this, player, punchDuration, configs->BallSize()));
 }
 
 void UpgradeVFX::MoveBall(Ball& ball, Vec3 start, Vec3 end, float duration) {

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "run/Links.h"
+#include "progression/Links.h"
 
 namespace GameAssets::Scripts::Upgrade {
 
-/// Celebrates a purchase: a cloud of balls, coins or arrows flies out of the waiting ball and back into it, the
-/// larger the higher the level. With the remote switch off, there is only a burst of colour.
+/// Celebrates a purchase: a cloud of balls, coins or arrows flies out of the waiting ball and back into it,
+/// the larger the higher the level. With the remote switch off, there is only a burst of colour.
 class UpgradeVFX : public Component {
 public:
     static inline Ref<UpgradeVFX> Instance;
@@ -36,7 +36,8 @@ public:
 private:
     void Awake() override { Instance = this; }
 
-    void Play(std::string_view plainFx, int itemCount, const std::function<void(const Ball& player)>& launchItem);
+    void Play(std::string_view plainFx, int itemCount,
+              const std::function<void(const Ball& player)>& launchItem);
     void PlayItems(std::string_view itemName, int level, float minSpread, float maxSpread, float duration);
     void Fly(Transform& item, Vec3 start, Vec3 end, float duration, std::function<void()> onArrived);
 

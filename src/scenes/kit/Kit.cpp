@@ -33,9 +33,16 @@ void Shine(Parent slab, float cornerRadius) {
     shine.gradient.bottom = Color::White.WithAlpha(0.1f);
 }
 
-Label& Caption(const ButtonParts& parts, std::string text, float leftMargin) {
-    const float size = 0.42f * HeightOf(parts.button.rect.layout);
-    return Text(parts.face, std::move(text), size, Inset({leftMargin, TextMargin, 10, 10}));
+Label& Caption(Parent parent, const Button& button, std::string text, float leftMargin) {
+    const float size = 0.42f * HeightOf(button.rect.layout);
+    return Text(parent, std::move(text), size, Inset({leftMargin, TextMargin, 10, 10}));
+}
+
+/// Clockwise.
+void Spin(Parent target, float degreesPerSecond) {
+    target.object.Add<Motion>([degreesPerSecond](Transform& spun, float seconds) {
+        spun.SetLocalRotation(Quat::AngleAxis(-degreesPerSecond * seconds, Vec3::Forward));
+    });
 }
 
 }  // namespace
@@ -63,6 +70,12 @@ UiImage& Backdrop(Parent parent, Color color) {
     return backdrop;
 }
 
+UiImage& Backdrop(Parent parent, VerticalGradient mood) {
+    UiImage& backdrop = Backdrop(parent, Color::White);
+    backdrop.gradient = mood;
+    return backdrop;
+}
+
 UiImage& Plate(Parent parent, Color color, Layout layout, float cornerRadius) {
     UiImage& plate = Group(parent, "Plate", layout).Add<UiImage>();
     plate.color = color;
@@ -83,6 +96,22 @@ UiImage& Card(Parent parent, Layout layout) {
     card.object.Add<Shadow>(Palette::PaperEdge, Vec2{0, -20});
     card.takesTouches = true;
     return card;
+}
+
+UiImage& Popup(Parent parent, float height) {
+    Backdrop(parent);
+    UiImage& card = Card(UsableArea(parent), Centered({}, {900, height}));
+    PopIn(card);
+    return card;
+}
+
+UiImage& Stage(Parent parent, Palette::Tone tone, Layout layout, float focus) {
+    UiImage& stage = Plate(parent, Color::White, layout, 44);
+    stage.gradient = {tone.edge, tone.face};
+    stage.rect.clipsChildren = true;
+    Icon(stage, "glow", Centered({0, focus}, {620, 620})).color.a = 0.7f;
+    Rays(stage, Centered({0, focus}, {960, 960}));
+    return stage;
 }
 
 UiImage& Rays(Parent parent, Layout layout, Color color) {
@@ -111,6 +140,12 @@ Label& Title(Parent parent, std::string text, Palette::Tone tone, Layout layout)
     const float tail = 0.3f * height;
     Plate(ribbon, tone.edge.Shaded(0.85f), Inset({-tail, -tail, tail, -0.6f * tail}), 24);
     return Text(Slab(ribbon, tone, {}, 32), std::move(text), 0.52f * height, Inset({TextMargin, TextMargin}));
+}
+
+Label& Plaque(Parent parent, Color color, Layout layout) {
+    Label& label = Text(Plate(parent, color, layout, 44), "", 58, Inset({TextMargin, TextMargin, 10, 10}));
+    label.color = Palette::Gold;
+    return label;
 }
 
 UiImage& Icon(Parent parent, const std::string& sprite, Layout layout) {
@@ -143,9 +178,23 @@ void ButtonParts::SetTone(Palette::Tone tone) const {
     edge.color = tone.edge;
 }
 
+void ButtonParts::SetToneOn(CallbackList<>& moment, Palette::Tone tone) const {
+    moment.Add(face, [parts = *this, tone] { parts.SetTone(tone); });
+}
+
+Layout ButtonParts::IconSlot() const {
+    const float side = 0.62f * HeightOf(button.rect.layout);
+    return At(Anchor::Left, {1.5f * TextMargin + side / 2, 0}, {side, side});
+}
+
+Label& ButtonParts::CaptionBesideIcon(Parent parent, std::string text) const {
+    return Caption(parent, button, std::move(text), TextMargin + IconSlot().size.x);
+}
+
 ButtonParts BlankButton(Parent parent, std::string name, Palette::Tone tone, Layout layout) {
     Button& button = TapArea(parent, std::move(name), layout);
-    UiImage& face = Slab(button, tone, Inset({.bottom = EdgeDepth}), std::min(0.28f * HeightOf(layout), 44.0f));
+    UiImage& face =
+        Slab(button, tone, Inset({.bottom = EdgeDepth}), std::min(0.28f * HeightOf(layout), 44.0f));
     Shadow& edge = face.object.Get<Shadow>();
     button.onPressedChanged.Add(face, [&face, &edge](bool isPressed) {
         const float depth = isPressed ? PressDepth : 0;
@@ -159,7 +208,7 @@ ButtonParts BlankButton(Parent parent, std::string name, Palette::Tone tone, Lay
 TextButtonParts TextButton(Parent parent, std::string name, std::string text, Palette::Tone tone,
                            Layout layout) {
     const ButtonParts parts = BlankButton(parent, std::move(name), tone, layout);
-    return {parts, Caption(parts, std::move(text), TextMargin)};
+    return {parts, Caption(parts.face, parts.button, std::move(text), TextMargin)};
 }
 
 IconButtonParts IconButton(Parent parent, std::string name, const std::string& sprite, Palette::Tone tone,
@@ -168,15 +217,12 @@ IconButtonParts IconButton(Parent parent, std::string name, const std::string& s
     return {parts, Icon(parts.face, sprite, Inset(0.1f * HeightOf(layout)))};
 }
 
-VideoButtonParts VideoButton(Parent parent, std::string name, std::string text, Layout layout,
-                             Palette::Tone tone) {
-    const ButtonParts parts = BlankButton(parent, std::move(name), tone, layout);
-    const float side = 0.62f * HeightOf(layout);
-    const Layout slot = At(Anchor::Left, {TextMargin + side / 2, 0}, {side, side});
-    SceneObject& adIcon = Icon(parts.face, "video", slot).object;
-    SceneObject& loadingIcon = Spinner(parts.face, slot).object;
+VideoButtonParts VideoButton(Parent parent, std::string name, std::string text, Layout layout) {
+    const ButtonParts parts = BlankButton(parent, std::move(name), Palette::Orange, layout);
+    SceneObject& adIcon = Icon(parts.face, "video", parts.IconSlot()).object;
+    SceneObject& loadingIcon = Spinner(parts.face, parts.IconSlot()).object;
     loadingIcon.SetActive(false);
-    return {{parts, Caption(parts, std::move(text), TextMargin + side + 10)}, adIcon, loadingIcon};
+    return {{parts, parts.CaptionBesideIcon(parts.face, std::move(text))}, adIcon, loadingIcon};
 }
 
 Button& CloseButton(Parent parent, std::string name, Layout layout) {
@@ -196,24 +242,18 @@ Button& TapArea(Parent parent, std::string name, Layout layout) {
 }
 
 void PopIn(Parent target) {
-    constexpr float Duration = 0.28f, StartScale = 0.6f;
+    constexpr float PopSeconds = 0.28f, StartScale = 0.6f;
     const auto pose = [](Transform& popped, float seconds) {
-        const float grown = Evaluate(Ease::OutBack, seconds / Duration);
+        const float grown = Evaluate(Ease::OutBack, seconds / PopSeconds);
         popped.SetLocalScale(Vec3::All(StartScale + (1 - StartScale) * grown));
     };
-    target.object.Add<Motion>(pose, Duration);
+    target.object.Add<Motion>(pose, PopSeconds);
 }
 
 void Pulse(Parent target) {
     constexpr float Period = 1.1f, Swell = 0.035f;
     target.object.Add<Motion>([](Transform& pulsing, float seconds) {
         pulsing.SetLocalScale(Vec3::All(1 + Swell * std::sin(2 * Pi * seconds / Period)));
-    });
-}
-
-void Spin(Parent target, float degreesPerSecond) {
-    target.object.Add<Motion>([degreesPerSecond](Transform& spun, float seconds) {
-        spun.SetLocalRotation(Quat::AngleAxis(-degreesPerSecond * seconds, Vec3::Forward));
     });
 }
 

@@ -1,12 +1,10 @@
 // The styled widgets from which every screen is laid out. Each function adds one object under `parent`, above
 // its earlier children, and returns what a screen may want to link:
 //
-//     SceneObject& content = Kit::Group(Kit::Sheet("Fail", Kit::Tier::Endings), "Content");
-//     Kit::Backdrop(content);
-//     UiImage& card = Kit::Card(Kit::UsableArea(content), Centered({0, 0}, {860, 900}));
-//     Kit::Title(card, "失败", Palette::Red);
-//     Button& restart = Kit::TextButton(card, "fail.restart", "重来", Palette::Green,
-//                                       At(Anchor::Bottom, {0, 130}, Kit::ButtonSize)).button;
+//     SceneObject& content = Kit::Group(Kit::Sheet("Greeting", Kit::Tier::Popups), "Content");
+//     UiImage& card = Kit::Popup(content, 900);
+//     Kit::Title(card, "你好", Palette::Blue);
+//     Kit::HideOn(Kit::CloseButton(card, "greeting.close").onClick, content);
 #pragma once
 
 #include "engine/render/Texture.h"
@@ -15,6 +13,7 @@
 #include "engine/ui/Effects.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UiImage.h"
+#include "scenes/kit/Bindings.h"
 #include "scenes/kit/Palette.h"
 
 namespace Cascade::Kit {
@@ -64,12 +63,17 @@ SceneObject& UsableArea(Parent parent);
 
 /// Covers its parent and takes every touch.
 UiImage& Backdrop(Parent parent, Color color = Palette::Scrim);
+UiImage& Backdrop(Parent parent, VerticalGradient mood);
 /// A flat rounded shape.
 UiImage& Plate(Parent parent, Color color, Layout layout, float cornerRadius = UiImage::FullyRound);
 /// A chunky rounded shape with a darker lower edge, which is its `Shadow`.
 UiImage& Slab(Parent parent, Palette::Tone tone, Layout layout, float cornerRadius = 36);
 /// The paper that a popup is written on. It takes touches.
 UiImage& Card(Parent parent, Layout layout);
+/// Dims its parent, which covers the screen, and springs a card up in the middle. Returns the card.
+UiImage& Popup(Parent parent, float height);
+/// A lit window on a card, in which to show something off. Its light is `focus` above its middle.
+UiImage& Stage(Parent parent, Palette::Tone tone, Layout layout, float focus);
 /// Soft beams that turn slowly behind a prize.
 UiImage& Rays(Parent parent, Layout layout, Color color = Color::White.WithAlpha(0.35f));
 
@@ -83,7 +87,9 @@ Label& Prose(Parent parent, std::string text, float size, Layout layout = {},
              TextAlign align = TextAlign::Center);
 /// A heading on a ribbon; by default it sits astride the top edge of a card.
 Label& Title(Parent parent, std::string text, Palette::Tone tone,
-             Layout layout = At(Anchor::Top, {0, 0}, {600, 150}));
+             Layout layout = At(Anchor::Top, {0, 0}, {560, 150}));
+/// Gold on a plate of its own, with room for two lines: what an item does.
+Label& Plaque(Parent parent, Color color, Layout layout);
 
 // Pictures
 
@@ -104,6 +110,10 @@ struct ButtonParts {
     Shadow& edge;
 
     void SetTone(Palette::Tone tone) const;
+    void SetToneOn(CallbackList<>& moment, Palette::Tone tone) const;
+    /// For a button with an icon and words: where the icon goes, and the words beside it.
+    Layout IconSlot() const;
+    Label& CaptionBesideIcon(Parent parent, std::string text) const;
 };
 
 struct TextButtonParts : ButtonParts {
@@ -125,8 +135,7 @@ TextButtonParts TextButton(Parent parent, std::string name, std::string text, Pa
 IconButtonParts IconButton(Parent parent, std::string name, const std::string& sprite, Palette::Tone tone,
                            Layout layout);
 /// Offers a rewarded video: its icon at the left, then the text.
-VideoButtonParts VideoButton(Parent parent, std::string name, std::string text, Layout layout,
-                             Palette::Tone tone = Palette::Orange);
+VideoButtonParts VideoButton(Parent parent, std::string name, std::string text, Layout layout);
 /// The red cross; by default it sits on the top right corner of a card.
 Button& CloseButton(Parent parent, std::string name,
                     Layout layout = At(Anchor::TopRight, {-30, -30}, IconButtonSize));
@@ -141,7 +150,5 @@ Button& TapArea(Parent parent, std::string name, Layout layout = {});
 void PopIn(Parent target);
 /// Swells and shrinks gently, to draw the eye.
 void Pulse(Parent target);
-/// Clockwise.
-void Spin(Parent target, float degreesPerSecond);
 
 }  // namespace Cascade::Kit

@@ -27,4 +27,11 @@ inline constexpr Tone Red{Color::Hex(0xFF5C6C), Color::Hex(0xC42C50)};     ///< 
 inline constexpr Tone Purple{Color::Hex(0xA070FF), Color::Hex(0x6841CC)};
 inline constexpr Tone Grey{Color::Hex(0xADB0CC), Color::Hex(0x74779C)};  ///< Locked or off.
 
+// Behind a whole screen.
+inline constexpr VerticalGradient Welcome{Blue.face, Purple.face};
+inline constexpr VerticalGradient Browsing{Purple.edge, Ink};
+inline constexpr VerticalGradient Triumph{Color::Hex(0x6A3DE8), Color::Hex(0xE0509E)};
+inline constexpr VerticalGradient Prize{Color::Hex(0x1592F0), Color::Hex(0x6A3DE8)};
+inline constexpr VerticalGradient Setback{Ink.WithAlpha(0.92f), Color::Hex(0x5A2A78, 0.92f)};
+
 }  // namespace Cascade::Palette

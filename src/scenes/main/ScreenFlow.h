@@ -1,10 +1,11 @@
 #pragma once
 
-#include "progression/prompts/UIEventHandler.h"
+#include "engine/ui/Button.h"
+#include "framework/Prelude.h"
 
 namespace Cascade {
 
-/// Adds the hub that turns the game's signals into lists of calls, for the screens to bind to.
-UIEventHandler& AddScreenFlow();
+/// Adds the screens that come before and after a run, and binds each to the signals that open and close it.
+void AddScreenFlow(Button& shopButton);
 
 }  // namespace Cascade

@@ -12,7 +12,6 @@
 #include "scenes/models/Faces.h"
 
 namespace Cascade {
-
 namespace {
 
 /// Far above any level: the balls of a preview are real ones, and must meet no trigger.
@@ -48,7 +47,7 @@ SceneObject& AddStand(SceneObject& studio, std::string name, Sway sway, Vec3 at 
         transform.SetLocalScale(Vec3::All(size * (1 - sway.swell * swing * swing)));
     };
     pose(0);
-    Animator& animator = stand.Add<Animator>();
+    auto& animator = stand.Add<Animator>();
     animator.AddState("Idle", {.duration = sway.seconds, .loops = true, .pose = pose});
     animator.Play("Idle");
     stand.SetActive(false);
@@ -72,7 +71,7 @@ SceneObject& AddStandIn(SceneObject& point, std::string name, MeshBuilder (*face
 SceneObject& AddCamera(SceneObject& studio) {
     SceneObject& object = studio.AddChild("UiCamera", {0, 1.2f, -7});
     object.transform.LookAt(StudioPosition, studio.transform.Up());
-    Camera& camera = object.Add<Camera>();
+    auto& camera = object.Add<Camera>();
     camera.fieldOfView = 19;
     camera.nearClip = 3;
     camera.farClip = 12;
@@ -85,7 +84,7 @@ UICameraRenderer& AddFixedModels(SceneObject& studio) {
     const auto model = [&](std::string name, MeshBuilder (*shape)(), Sway sway) {
         return Ref<SceneObject>(Dress(AddStand(studio, std::move(name), sway), shape));
     };
-    UICameraRenderer& renderer = studio.Add<UICameraRenderer>();
+    auto& renderer = studio.Add<UICameraRenderer>();
     renderer.uiCamera = AddCamera(studio);
     renderer.successFaces = {model("Laughing", Faces::Laughing, Cheering),
                              model("StarStruck", Faces::StarStruck, Cheering),
@@ -110,7 +109,7 @@ void AddPreviews(SceneObject& studio, UICameraRenderer& renderer) {
     constexpr Place Places[PreviewPointCount] = {
         {{0, -0.36f, -0.7f}, 1.02f}, {{0.66f, 0.27f, 0.7f}, 0.9f}, {{-0.45f, 0.55f, 1}, 0.72f}};
 
-    UIShopPreview& preview = studio.Add<UIShopPreview>();
+    auto& preview = studio.Add<UIShopPreview>();
     preview.cameraTarget = studio.transform;
     preview.renderTexture = Target();
     preview.uiCameraRenderer = renderer;

@@ -1,6 +1,5 @@
 #include "scenes/screens/AdScreens.h"
 
-#include "engine/core/World.h"
 #include "scenes/SharedAssets.h"
 #include "scenes/screens/Dialog.h"
 #include "sdk/Services.h"
@@ -18,9 +17,9 @@ void AddRewardCountdown(SceneObject& area, const Sdk::AdMediation& ads) {
     SceneObject& countdown = Kit::Group(area, "Countdown", Centered({0, -430}, {800, 200}));
     Label& status = Kit::Text(countdown, "", 56, Row(Anchor::Top, -50, 90));
     UiImage& bar = Kit::ProgressBar(countdown, Palette::Green, Row(Anchor::Bottom, 40, 56));
-    ShowWhile(countdown, [&ads] { return ads.Showing() == Sdk::AdFormat::Rewarded; });
+    Kit::ShowWhile(countdown, [&ads] { return ads.Showing() == Sdk::AdFormat::Rewarded; });
 
-    World::Current().everyFrame.Subscribe(countdown, [&ads, &status, &bar] {
+    Kit::KeepFresh(countdown, [&ads, &status, &bar] {
         if (!ads.Showing())
             return;
         const float seconds = ads.SecondsUntilReward();
@@ -37,7 +36,7 @@ void AddFullScreenAd() {
     SceneObject& sheet = Kit::Sheet("FullScreenAd", Kit::Tier::Ads);
     sheet.SurviveSceneLoads();
     SceneObject& content = Kit::Group(sheet, "Content");
-    ShowWhile(content, [&ads] { return ads.Showing().has_value(); });
+    Kit::ShowWhile(content, [&ads] { return ads.Showing().has_value(); });
     Kit::Backdrop(content, Palette::Ink);
 
     SceneObject& area = Kit::UsableArea(content);
@@ -69,7 +68,7 @@ void AddBanner() {
         Kit::Plate(area, Palette::Night, At(Anchor::Bottom, {0, -Kit::BannerHeight / 2}, {760, 110}), 24);
     AddAdTag(banner, At(Anchor::Left, {85, 0}, {110, 56}));
     Kit::Prose(banner, "横幅广告占位", 42).color = Palette::PaperEdge;
-    ShowWhile(banner.object, [] { return Sdk::Get().ads.IsBannerShowing(); });
+    Kit::ShowWhile(banner.object, [] { return Sdk::Get().ads.IsBannerShowing(); });
 }
 
 }  // namespace Cascade

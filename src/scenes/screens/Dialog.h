@@ -24,7 +24,4 @@ struct Dialog {
 
 Dialog AddDialog(SceneObject& sheet, const DialogText& text);
 
-/// Keeps `target` switched on for as long as `isWanted`, also while the game is paused.
-void ShowWhile(SceneObject& target, std::function<bool()> isWanted);
-
 }  // namespace Cascade

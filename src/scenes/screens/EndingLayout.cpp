@@ -8,8 +8,23 @@ namespace Cascade {
 EndingLayout AddEndingLayout(SceneObject& sheet, std::string name, VerticalGradient mood) {
     SceneObject& content = Kit::Group(sheet, std::move(name));
     content.SetActive(false);
-    Kit::Backdrop(content, Color::White).gradient = mood;
+    Kit::Backdrop(content, mood);
     return {content, Kit::UsableArea(content)};
+}
+
+Kit::VideoButtonParts AddAcceptButton(SceneObject& area, std::string name, std::string text,
+                                      OfferPanel& panel) {
+    const auto accept = Kit::VideoButton(area, std::move(name), std::move(text), EndingLayout::MainButton);
+    Kit::Pulse(accept.button);
+    panel.adIcon = accept.adIcon;
+    panel.loadingIcon = accept.loadingIcon;
+    return accept;
+}
+
+Button& AddDeclineButton(SceneObject& area, std::string name, std::string text, OfferPanel& panel) {
+    Button& decline = Kit::QuietButton(area, std::move(name), std::move(text), EndingLayout::DeclineButton);
+    panel.closeButton = decline.object;
+    return decline;
 }
 
 void AddShowcase(SceneObject& area, Vec2 position, float size, Spotlight spotlight) {

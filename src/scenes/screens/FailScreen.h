@@ -1,14 +1,11 @@
 #pragma once
 
 #include "progression/endings/FailPanel.h"
+#include "scenes/screens/ScreenParts.h"
 
 namespace Cascade {
 
-struct FailScreen {
-    FailPanel& panel;
-    SceneObject& content;
-};
-
-FailScreen AddFailScreen();
+/// The sad face, a tip, and the way to try again.
+ScreenParts<FailPanel> AddFailScreen();
 
 }  // namespace Cascade

@@ -55,8 +55,8 @@ void AddSettings(Kit::Parent area, UIHandler& hud) {
     drawer.takesTouches = true;
     drawer.object.SetActive(false);
     Kit::PopIn(drawer);
-    hud.onEnableSettings.Add(drawer, [&drawer] { drawer.object.SetActive(true); });
-    hud.onDisableSettings.Add(drawer, [&drawer] { drawer.object.SetActive(false); });
+    Kit::ShowOn(hud.onEnableSettings, drawer.object);
+    Kit::HideOn(hud.onDisableSettings, drawer.object);
 
     const auto slot = [top](float row) {
         return At(Anchor::Top, {0, TopRow - top - row * ButtonPitch}, Kit::IconButtonSize);
@@ -82,7 +82,7 @@ void AddProgress(Kit::Parent area, UIHandler& hud) {
     badge.object.Add<Outline>(Palette::Ink, 6);
     Kit::Icon(badge, "finish_flag", Inset(7));
 
-    LevelProgress& progress = bar.object.Add<LevelProgress>();
+    auto& progress = bar.object.Add<LevelProgress>();
     progress.configs = Shared().gameConfigs;
     progress.progressBar = bar;
     progress.onGameStart = Shared().onGameStarted;
@@ -90,13 +90,11 @@ void AddProgress(Kit::Parent area, UIHandler& hud) {
 }
 
 Button& AddShopButton(Kit::Parent area, UIHandler& hud) {
-    const Kit::ButtonParts shop =
+    const auto shop =
         Kit::BlankButton(area, "hud.shop", Palette::Purple, At(Anchor::TopRight, {-114, -400}, {180, 200}));
     Kit::Picture(shop.face, UiCameraPicture(), At(Anchor::Top, {0, -62}, {190, 190}));
     Kit::Text(shop.face, "商店", 46, Row(Anchor::Bottom, 38, 50));
     shop.button.onClick.Add(hud, &UIHandler::OnShopButtonClicked);
-    Shared().onGameStarted->Subscribe(shop.button,
-                                      [&button = shop.button] { button.object.SetActive(false); });
     return shop.button;
 }
 
@@ -111,7 +109,7 @@ void AddCombo(Kit::Parent area) {
     Label& message = Kit::Text(root, "", 124, At(Anchor::Center, {0, -330}, {640, 140}));
     message.object.SetActive(false);
 
-    ComboCounter& combo = root.Add<ComboCounter>();
+    auto& combo = root.Add<ComboCounter>();
     combo.configs = Shared().gameConfigs;
     combo.content = content;
     combo.canvasGroup = content.Add<CanvasGroup>();
@@ -128,7 +126,7 @@ CoinFly& AddWallet(UIHandler& hud) {
     const Readout balance = AddReadout(Kit::UsableArea(sheet), "coin", TopRow, 244);
     hud.currencyText = balance.text;
 
-    UICurrencyMovement& coins = Kit::Group(sheet, "Coins").Add<UICurrencyMovement>();
+    auto& coins = Kit::Group(sheet, "Coins").Add<UICurrencyMovement>();
     coins.target = balance.icon.rect;
     coins.animatedCoinPrefab = {"Coin", [](SceneObject& coin) {
                                     coin.Add<UiRect>(Centered({}, {76, 76}));
@@ -139,7 +137,7 @@ CoinFly& AddWallet(UIHandler& hud) {
 }
 
 FloatingTexts& AddFloatingTexts() {
-    UIHudSpawner& spawner = Kit::Sheet("FloatingTexts", Kit::Tier::FloatingTexts).Add<UIHudSpawner>();
+    auto& spawner = Kit::Sheet("FloatingTexts", Kit::Tier::FloatingTexts).Add<UIHudSpawner>();
     spawner.textPrefab = {"FloatingText", [](SceneObject& text) {
                               text.Add<UiRect>(Centered({}, {280, 70}));
                               text.Add<Label>().format.size = 62;
@@ -156,7 +154,7 @@ HudScreen AddHudScreen() {
     SceneObject& sheet = Kit::Sheet("Hud", Kit::Tier::Hud);
     SceneObject& area = Kit::Group(sheet, "SafeArea");
 
-    UIHandler& hud = sheet.Add<UIHandler>();
+    auto& hud = sheet.Add<UIHandler>();
     hud.levelLoader = shared.levelLoader;
     hud.currency = shared.currency;
     hud.haptic = shared.hapticFeedback;

@@ -7,7 +7,7 @@ namespace Cascade {
 
 struct HudScreen {
     SceneObject& sheet;
-    Button& shopButton;  ///< It reports its press, and goes when the run starts; the shop binds the rest.
+    Button& shopButton;  ///< It only reports its press; the screen flow binds the rest.
     FloatingTexts& floatingTexts;
     CoinFly& coinFly;
 };

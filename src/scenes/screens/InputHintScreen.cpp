@@ -1,13 +1,12 @@
 #include "scenes/screens/InputHintScreen.h"
 
-#include "progression/prompts/TutorialPanel.h"
 #include "scenes/SharedAssets.h"
 #include "scenes/kit/Kit.h"
 #include "scenes/kit/Motion.h"
 
 namespace Cascade {
 
-void AddInputHintScreen(UIEventHandler& flow) {
+TutorialPanel& AddInputHintScreen() {
     constexpr float Sweep = 150, SweepSeconds = 2.2f;
 
     SceneObject& sheet = Kit::Sheet("InputHint", Kit::Tier::Prompts);
@@ -27,7 +26,7 @@ void AddInputHintScreen(UIEventHandler& flow) {
     tutorial.onGameStart = Shared().onGameStarted;
     // Both rows of upgrade buttons are of one height, so one hint fits above either.
     tutorial.oldInputContent = tutorial.newInputContent = hint;
-    flow.tutorialPanel = tutorial;
+    return tutorial;
 }
 
 }  // namespace Cascade

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "progression/prompts/UIEventHandler.h"
+#include "progression/prompts/TutorialPanel.h"
 
 namespace Cascade {
 
-/// Adds the hand that shows how to throw.
-void AddInputHintScreen(UIEventHandler& flow);
+/// The hand that shows how to throw.
+TutorialPanel& AddInputHintScreen();
 
 }  // namespace Cascade

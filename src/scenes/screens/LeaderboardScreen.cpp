@@ -51,7 +51,7 @@ RankItem& AddPlayerRow(SceneObject& parent) {
 }  // namespace
 
 Leaderboard& AddLeaderboard(SceneObject& sheet) {
-    const auto [content, area] = AddEndingLayout(sheet, "Leaderboard", Mood::Triumph);
+    const auto [content, area] = AddEndingLayout(sheet, "Leaderboard", Palette::Triumph);
     auto& board = content.Add<Leaderboard>();
     board.container = Shared().rankContainer;
     board.sampleRankItem = Template("RankItem", BuildRivalRow);
@@ -67,12 +67,12 @@ Leaderboard& AddLeaderboard(SceneObject& sheet) {
     SceneObject& origin = Kit::Group(window, "Origin", Centered({0, -PlayerRowHeight}, {}));
     board.baseContent = UiRect::Of(Kit::Group(origin, "Rows", Centered({}, {})));
 
-    SceneObject& player = Kit::Group(table, "Player", Centered({}, RowSize));
-    board.playerContent = player.transform;
-    board.playerRankItem = AddPlayerRow(player);
     board.playerFX = Kit::Group(table, "PlayerFX");
     board.playerFX->SetActive(false);
     Kit::ConfettiBurst(*board.playerFX);
+    SceneObject& player = Kit::Group(table, "Player", Centered({}, RowSize));
+    board.playerContent = player.transform;
+    board.playerRankItem = AddPlayerRow(player);
 
     Label& skipText = Kit::Text(area, "点击继续", 58, Centered({0, -775}, {600, 100}));
     Kit::Pulse(skipText);

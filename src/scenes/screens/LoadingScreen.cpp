@@ -39,7 +39,7 @@ void AddHoppingBalls(SceneObject& parent) {
 
 Cover AddCover(SceneObject& sheet) {
     SceneObject& content = Kit::Group(sheet, "Content");
-    Kit::Backdrop(content, Color::White).gradient = {Palette::Blue.face, Palette::Purple.face};
+    Kit::Backdrop(content, Palette::Welcome);
 
     SceneObject& area = Kit::UsableArea(content);
     Kit::Rays(area, Centered({0, 150}, {1700, 1700}));

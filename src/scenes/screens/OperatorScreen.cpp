@@ -1,7 +1,6 @@
 #include "scenes/screens/OperatorScreen.h"
 
 #include "creative/CreativeManager.h"
-#include "engine/core/World.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/ColorPicker.h"
 #include "engine/ui/InputField.h"
@@ -70,8 +69,8 @@ public:
 
     /// Keeps a key lit while `isChosen`.
     void Highlight(const Kit::ButtonParts& key, std::function<bool()> isChosen) const {
-        World::Current().everyFrame.Subscribe(
-            key.button, [key, isChosen] { key.SetTone(isChosen() ? Palette::Orange : Palette::Blue); });
+        Kit::KeepFresh(key.button,
+                       [key, isChosen] { key.SetTone(isChosen() ? Palette::Orange : Palette::Blue); });
     }
 
     template <class T>
@@ -208,7 +207,7 @@ ColorPicker& AddColorColumn(const Page& page, int target, std::string title, con
 
     Layout cell = grid.Cell(target, 1, 1, 3);
     cell.size -= {Gap, Gap};
-    ColorPicker& picker = page.Add<ColorPicker>(name, cell);
+    auto& picker = page.Add<ColorPicker>(name, cell);
     picker.SetColor(first);
     picker.onColorChanged.Add(manager, [&manager, &picker, target](Color color) {
         if (CreativeManager::GetCurrentZoneIndex() != target) {
@@ -282,9 +281,10 @@ void ApplyOperatorTuning() {
 void AddOperatorScreen(SceneObject& hudSheet) {
     SceneObject& sheet = Kit::Sheet("Operator", Kit::Tier::Operator);
     SceneObject& area = Kit::Group(sheet, "SafeArea");
-    CreativeManager& manager = sheet.Add<CreativeManager>();
+    auto& manager = sheet.Add<CreativeManager>();
     manager.rectTransform = UiRect::Of(area);
     LinkAssets(manager);
+    Shared().creativeOpener->creativeCanvas = sheet;
 
     Button& opener = Kit::TapArea(area, "creative.Show", OpenerLayout);
     opener.onClick.Add(manager, &CreativeManager::Show);
@@ -297,12 +297,10 @@ void AddOperatorScreen(SceneObject& hudSheet) {
     panel.takesTouches = true;
     AddPages(panel, manager);
 
-    const auto setOpen = [&panel, &opener](bool isOpen) {
-        panel.object.SetActive(isOpen);
-        opener.object.SetActive(!isOpen);
-    };
-    manager.onPanelShow.Add(panel, [setOpen] { setOpen(true); });
-    manager.onPanelHide.Add(panel, [setOpen] { setOpen(false); });
+    Kit::ShowOn(manager.onPanelShow, panel.object);
+    Kit::HideOn(manager.onPanelShow, opener.object);
+    Kit::HideOn(manager.onPanelHide, panel.object);
+    Kit::ShowOn(manager.onPanelHide, opener.object);
     manager.onPanelHide.Add(manager, [] {
         Find<BannerBackground>()->object.Get<Canvas>().SetEnabled(CreativeSettings::IsShowUIElements());
     });

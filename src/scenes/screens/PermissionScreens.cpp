@@ -1,6 +1,5 @@
 #include "scenes/screens/PermissionScreens.h"
 
-#include "engine/core/World.h"
 #include "scenes/screens/Dialog.h"
 #include "sdk/Services.h"
 
@@ -14,7 +13,7 @@ Dialog AddLastingDialog(std::string name, const DialogText& text, std::function<
     SceneObject& sheet = Kit::Sheet(std::move(name), Kit::Tier::Dialogs);
     sheet.SurviveSceneLoads();
     const Dialog dialog = AddDialog(sheet, text);
-    ShowWhile(dialog.content, std::move(isWanted));
+    Kit::ShowWhile(dialog.content, std::move(isWanted));
     return dialog;
 }
 
@@ -50,7 +49,7 @@ void TickWhileChosen(const Kit::TextButtonParts& button, const Sdk::Publisher& p
     UiImage& tick = Kit::Icon(button.face, "check", At(Anchor::TopRight, {-22, -12}, {92, 92}));
     tick.color = Palette::Gold;
     Kit::PopIn(tick);
-    ShowWhile(tick.object, [&publisher, answer] { return publisher.GetConsent() == answer; });
+    Kit::ShowWhile(tick.object, [&publisher, answer] { return publisher.GetConsent() == answer; });
 }
 
 }  // namespace
@@ -74,7 +73,7 @@ void AddPrivacyScreen() {
     const Dialog dialog = AddLastingDialog(
         "Privacy", {.title = "隐私设置", .tone = Palette::Blue, .icon = "shield", .messageHeight = 440},
         [&publisher] { return publisher.isSettingsViewOpen; });
-    World::Current().everyFrame.Subscribe(dialog.message, [&message = dialog.message, &publisher] {
+    Kit::KeepFresh(dialog.message, [&message = dialog.message, &publisher] {
         if (publisher.isSettingsViewOpen)
             message.text = PrivacyStatement(publisher);
     });

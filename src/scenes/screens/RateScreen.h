@@ -4,6 +4,7 @@
 
 namespace Cascade {
 
+/// The popup that asks for stars.
 RatePopup& AddRateScreen();
 
 }  // namespace Cascade

@@ -22,7 +22,7 @@ UiImage& AddCountdown(SceneObject& area) {
 
 }  // namespace
 
-ReviveScreen AddReviveScreen() {
+ScreenParts<RevivePanel> AddReviveScreen() {
     SceneObject& sheet = Kit::Sheet("RevivePanel", Kit::Tier::Endings);
     auto& panel = sheet.Add<RevivePanel>();
     panel.configs = Shared().gameConfigs;
@@ -30,21 +30,15 @@ ReviveScreen AddReviveScreen() {
     panel.orvaneAnalyticsReporter = Shared().orvaneAnalyticsReporter;
     panel.onGameNotRevived = Shared().onGameNotRevived;
 
-    const auto [content, area] = AddEndingLayout(sheet, "Content", Mood::Setback);
+    const auto [content, area] = AddEndingLayout(sheet, "Content", Palette::Setback);
     Kit::Title(area, "还有机会！", Palette::Purple, EndingLayout::Title);
     panel.progressBar = AddCountdown(area);
     Kit::Text(area, "看一段视频，接着往前滚", 54, Centered({0, -345}, {960, 90}));
 
-    const Kit::VideoButtonParts revive =
-        Kit::VideoButton(area, "revive.accept", "复活", EndingLayout::MainButton);
-    Kit::Pulse(revive.button);
-    revive.button.onClick.Add(panel, &RevivePanel::ReviveButtonClicked);
-    panel.adIcon = revive.adIcon;
-    panel.loadingIcon = revive.loadingIcon;
-
-    Button& close = Kit::QuietButton(area, "revive.close", "不用了", EndingLayout::DeclineButton);
-    close.onClick.Add(panel, &RevivePanel::CloseButtonClicked);
-    panel.closeButton = close.object;
+    AddAcceptButton(area, "revive.accept", "复活", panel)
+        .button.onClick.Add(panel, &RevivePanel::ReviveButtonClicked);
+    AddDeclineButton(area, "revive.close", "不用了", panel)
+        .onClick.Add(panel, &RevivePanel::CloseButtonClicked);
 
     Button& restart =
         Kit::TextButton(area, "revive.restart", "重新开始", Palette::Blue, EndingLayout::DeclineButton)

@@ -1,14 +1,11 @@
 #pragma once
 
 #include "progression/endings/RevivePanel.h"
+#include "scenes/screens/ScreenParts.h"
 
 namespace Cascade {
 
-struct ReviveScreen {
-    RevivePanel& panel;
-    SceneObject& content;
-};
-
-ReviveScreen AddReviveScreen();
+/// The winged heart inside its countdown.
+ScreenParts<RevivePanel> AddReviveScreen();
 
 }  // namespace Cascade

@@ -1,57 +1,41 @@
 #include "scenes/screens/ShopScreen.h"
 
 #include "framework/feedback/HapticFeedback.h"
-#include "progression/prompts/UIEventHandler.h"
 #include "progression/shop/CostumeShop.h"
 #include "progression/shop/ShopButton.h"
-#include "progression/shop/ShopPanel.h"
 #include "progression/shop/SkinShop.h"
 #include "scenes/SharedAssets.h"
 #include "scenes/kit/Kit.h"
 #include "scenes/main/UiCamera.h"
 
 namespace Cascade {
-
 namespace {
 
 constexpr Vec2 CardSize{940, 1340};
-constexpr Vec2 StageSize{860, 780};
-constexpr Layout Stage = At(Anchor::Top, {0, -510}, StageSize);
+constexpr Layout Stage = At(Anchor::Top, {0, -510}, {860, 780});
+constexpr float PreviewHeight = -45;  ///< Above the stage's middle.
 constexpr Palette::Tone SelectedTab = Palette::Yellow, UnselectedTab = Palette::Purple;
 
-/// Gives a button its tone whenever this component's object is switched on.
-class ButtonTone : public Component {
-public:
-    ButtonTone(Kit::ButtonParts button, Palette::Tone tone) : button(button), tone(tone) {}
-
-private:
-    void OnEnable() override { button.SetTone(tone); }
-
-    Kit::ButtonParts button;  ///< An ancestor's, so it lasts as long as this.
-    Palette::Tone tone;
-};
-
 ShopButton& AddActionButton(SceneObject& tab) {
-    const Kit::ButtonParts parts =
+    const auto parts =
         Kit::BlankButton(tab, "shop.action", Palette::Grey, At(Anchor::Bottom, {0, 125}, Kit::ButtonSize));
     const auto step = [&](const std::string& sprite, const std::string& text, Palette::Tone tone) {
-        constexpr Layout IconSlot = At(Anchor::Left, {95, 0}, {100, 100});
         SceneObject& look = Kit::Group(parts.face, text);
-        look.Add<ButtonTone>(parts, tone);
+        parts.SetToneOn(Kit::OnShown(look), tone);
         if (sprite == "loading")
-            Kit::Spinner(look, IconSlot);
-        else if (!sprite.empty())
-            Kit::Icon(look, sprite, IconSlot);
-        Kit::Text(look, text, 68, Inset({.left = sprite.empty() ? 0.0f : 110}));
+            Kit::Spinner(look, parts.IconSlot());
+        else
+            Kit::Icon(look, sprite, parts.IconSlot());
+        parts.CaptionBesideIcon(look, text);
         return Ref<SceneObject>(look);
     };
 
-    ShopButton& button = parts.button.object.Add<ShopButton>();
+    auto& button = parts.button.object.Add<ShopButton>();
     button.lockStep = step("lock", "未解锁", Palette::Grey);
     button.loadingStep = step("loading", "加载中", Palette::Grey);
     button.adsStep = step("video", "免费领取", Palette::Orange);
     button.currentStep = step("check", "使用中", Palette::Blue);
-    button.selectStep = step("", "使用", Palette::Green);
+    button.selectStep = step("arrow_right", "使用", Palette::Green);
     parts.button.onClick.Add(button, &ShopButton::OnClick);
     return button;
 }
@@ -67,13 +51,12 @@ Tab& AddTab(UiImage& card, std::string name, void (Tab::*previous)(), void (Tab:
     SceneObject& window = Kit::Group(content, "Window", Stage);
     UiRect::Of(window).clipsChildren = true;
 
-    Tab& tab = content.Add<Tab>();
+    auto& tab = content.Add<Tab>();
     tab.hapticFeedback = Shared().hapticFeedback;
     tab.previewRect = UiRect::Of(Kit::Group(window, "Carousel"));
-    Kit::Picture(*tab.previewRect, UiCameraPicture(), Centered({0, -45}, {650, 650}));
+    Kit::Picture(*tab.previewRect, UiCameraPicture(), Centered({0, PreviewHeight}, {650, 650}));
     tab.itemNameText = Kit::Text(window, "", 88, Row(Anchor::Top, -85, 130, 40));
-    tab.bonusInformationText = Kit::Text(content, "", 60, Row(Anchor::Bottom, 325, 180, 70));
-    tab.bonusInformationText->color = Palette::Gold;
+    tab.bonusInformationText = Kit::Plaque(content, Palette::Night, Row(Anchor::Bottom, 325, 190, 40));
     tab.button = AddActionButton(content);
     AddArrow(content, "shop.previous", "arrow_left", -1).onClick.Add(tab, previous);
     AddArrow(content, "shop.next", "arrow_right", 1).onClick.Add(tab, next);
@@ -118,23 +101,19 @@ void AddTabBar(UiImage& card, ShopPanel& panel) {
 
 UiImage& AddCard(SceneObject& content) {
     // Opaque, as the HUD's shop button beneath shows the same picture as the carousel.
-    Kit::Backdrop(content, Color::White).gradient = {Palette::Purple.edge, Palette::Ink};
+    Kit::Backdrop(content, Palette::Browsing);
     UiImage& card = Kit::Card(Kit::UsableArea(content), Centered({0, -25}, CardSize));
     Kit::PopIn(card);
-
-    UiImage& stage = Kit::Plate(card, Color::White, Stage, 44);
-    stage.gradient = {Palette::Blue.face, Lerp(Palette::Blue.face, Color::White, 0.6f)};
-    Kit::Rays(stage, Centered({0, -20}, {740, 740}), Color::White.WithAlpha(0.6f));
-    Kit::Plate(card, Palette::Night, Row(Anchor::Bottom, 325, 190, 40), 44);
-    Kit::Title(card, "商店", Palette::Yellow, At(Anchor::Top, {0, 0}, {520, 150}));
+    Kit::Stage(card, Palette::Blue, Stage, PreviewHeight);
+    Kit::Title(card, "商店", Palette::Yellow);
     return card;
 }
 
 }  // namespace
 
-void AddShopScreen(UIEventHandler& events, Button& opener) {
+ScreenParts<ShopPanel> AddShopScreen() {
     SceneObject& sheet = Kit::Sheet("Shop", Kit::Tier::Shop);
-    ShopPanel& panel = sheet.Add<ShopPanel>();
+    auto& panel = sheet.Add<ShopPanel>();
     panel.configs = Shared().gameConfigs;
     panel.onShopPanelDisabled = Shared().onShopDisabled;
 
@@ -144,12 +123,7 @@ void AddShopScreen(UIEventHandler& events, Button& opener) {
     AddTabBar(card, panel);
     Kit::CloseButton(card, "shop.close").onClick.Add(panel, &ShopPanel::Hide);
     content.SetActive(false);
-
-    opener.onClick.Add(panel, [] { Shared().onShopEnabled->Raise(); });
-    events.onLevelLoaded.Add(panel, &ShopPanel::Init);
-    events.onShopPanelEnabled.Add(content, [&content] { content.SetActive(true); });
-    events.onShopPanelEnabled.Add(panel, &ShopPanel::Show);
-    events.onShopPanelDisabled.Add(content, [&content] { content.SetActive(false); });
+    return {panel, content};
 }
 
 }  // namespace Cascade

@@ -1,14 +1,11 @@
 #pragma once
 
 #include "progression/endings/SkinRewardPanel.h"
+#include "scenes/screens/ScreenParts.h"
 
 namespace Cascade {
 
-struct SkinRewardScreen {
-    SkinRewardPanel& panel;
-    SceneObject& content;
-};
-
-SkinRewardScreen AddSkinRewardScreen();
+/// The skin that a level has unlocked, and what it does.
+ScreenParts<SkinRewardPanel> AddSkinRewardScreen();
 
 }  // namespace Cascade

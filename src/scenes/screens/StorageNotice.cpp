@@ -27,14 +27,14 @@ void AddStorageNotice() {
     SceneObject& area = Kit::UsableArea(sheet);
 
     if (const auto& file = Settings().DamagedFile()) {
-        ShowWhile(AddNotice(area, "存档已损坏，游戏从头开始",
-                            Format("原文件已保留为 {0}", file->filename().string())),
-                  [shownFor = 0.0f]() mutable {
-                      return (shownFor += Time::UnscaledDelta()) < DamageNoticeSeconds;
-                  });
+        Kit::ShowWhile(AddNotice(area, "存档已损坏，游戏从头开始",
+                                 Format("原文件已保留为 {0}", file->filename().string())),
+                       [shownFor = 0.0f]() mutable {
+                           return (shownFor += Time::UnscaledDelta()) < DamageNoticeSeconds;
+                       });
     }
-    ShowWhile(AddNotice(area, "无法保存进度", "请检查磁盘空间和文件权限，游戏会自动重试"),
-              [] { return Settings().IsFailingToSave(); });
+    Kit::ShowWhile(AddNotice(area, "无法保存进度", "请检查磁盘空间和文件权限，游戏会自动重试"),
+                   [] { return Settings().IsFailingToSave(); });
 }
 
 }  // namespace Cascade

@@ -1,6 +1,5 @@
 #include "scenes/screens/SuccessScreen.h"
 
-#include "engine/core/World.h"
 #include "scenes/SharedAssets.h"
 #include "scenes/kit/Festive.h"
 #include "scenes/screens/EndingLayout.h"
@@ -9,10 +8,11 @@
 namespace Cascade {
 namespace {
 
+/// What the bursts have paid; the finish pays on top of that.
 void AddEarnings(UiImage& card, SuccessPanel& panel) {
     SceneObject& row = Kit::Group(card, "Earnings", Row(Anchor::Top, -100, 140, 40));
     Kit::Icon(row, "coins", At(Anchor::Left, {95, 0}, {140, 140}));
-    Kit::Prose(row, "本关收入", 52, At(Anchor::Left, {325, 0}, {250, 100}), TextAlign::Left);
+    Kit::Prose(row, "分裂收入", 52, At(Anchor::Left, {325, 0}, {250, 100}), TextAlign::Left);
     panel.currencyText = Kit::Text(row, "", 100, At(Anchor::Right, {-185, 0}, {330, 140}), TextAlign::Right);
     panel.currencyText->color = Palette::Gold;
 }
@@ -29,20 +29,15 @@ void AddSkinProgress(UiImage& card, SuccessPanel& panel) {
     panel.progressText = Kit::Prose(well, "", 48, Inset({210, 30, 8, 78}), TextAlign::Left);
     panel.progressBar = Kit::ProgressBar(well, Palette::Green, Inset({210, 30, 116, 26}));
     panel.progressBar->SetFill(0);
-    World::Current().everyFrame.Subscribe(
-        panel, [&panel] { panel.previewImage->SetFill(panel.progressBar->Fill()); });
+    Kit::KeepFresh(panel, [&panel] { panel.previewImage->SetFill(panel.progressBar->Fill()); });
 }
 
 void AddClaimButton(SceneObject& area, SuccessPanel& panel) {
-    const Kit::VideoButtonParts claim =
-        Kit::VideoButton(area, "success.claim", "领取", EndingLayout::MainButton);
-    Kit::Pulse(claim.button);
+    const auto claim = AddAcceptButton(area, "success.claim", "领取", panel);
     claim.button.onClick.Add(panel, &SuccessPanel::OnClaimButtonClicked);
-    claim.label.rect.layout = At(Anchor::Left, {255, 0}, {190, 150});
-    Kit::Icon(claim.face, "coin", At(Anchor::Left, {410, 0}, {88, 88}));
-    panel.bonusCurrencyText = Kit::Text(claim.face, "", 80, Inset({465, 24, 10, 10}), TextAlign::Left);
-    panel.adIcon = claim.adIcon;
-    panel.loadingIcon = claim.loadingIcon;
+    claim.label.rect.layout = At(Anchor::Left, {265, 0}, {190, 150});
+    Kit::Icon(claim.face, "coin", At(Anchor::Left, {418, 0}, {88, 88}));
+    panel.bonusCurrencyText = Kit::Text(claim.face, "", 80, Inset({472, 24, 10, 10}), TextAlign::Left);
 
     UiImage& badge = Kit::Slab(claim.face, Palette::Red, At(Anchor::TopRight, {-20, 12}, {160, 100}), 50);
     badge.transform.SetLocalRotation(Quat::AngleAxis(-12, Vec3::Forward));
@@ -60,7 +55,7 @@ SuccessPanel& AddSuccessScreen() {
     panel.orvaneAnalyticsReporter = Shared().orvaneAnalyticsReporter;
     panel.leaderboard = AddLeaderboard(sheet);
 
-    const auto [content, area] = AddEndingLayout(sheet, "Complete", Mood::Triumph);
+    const auto [content, area] = AddEndingLayout(sheet, "Complete", Palette::Triumph);
     panel.completeContent = content;
     AddShowcase(area, {0, 270}, 470, Spotlight::Festive);
     Kit::ConfettiRain(area);
@@ -72,9 +67,8 @@ SuccessPanel& AddSuccessScreen() {
     AddSkinProgress(card, panel);
 
     AddClaimButton(area, panel);
-    Button& close = Kit::QuietButton(area, "success.close", "不用了，下一关", EndingLayout::DeclineButton);
-    close.onClick.Add(panel, &SuccessPanel::OnCloseButtonClicked);
-    panel.closeButton = close.object;
+    AddDeclineButton(area, "success.close", "不用了，下一关", panel)
+        .onClick.Add(panel, &SuccessPanel::OnCloseButtonClicked);
     return panel;
 }
 

@@ -4,7 +4,7 @@
 
 namespace Cascade {
 
-/// With its leaderboard.
+/// The happy face and what the level has paid, with the leaderboard that comes before them.
 SuccessPanel& AddSuccessScreen();
 
 }  // namespace Cascade

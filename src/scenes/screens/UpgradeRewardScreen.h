@@ -1,10 +1,10 @@
 #pragma once
 
-#include "progression/prompts/UIEventHandler.h"
+#include "progression/prompts/UpgradeRewardPanel.h"
 
 namespace Cascade {
 
-/// Adds the popup that offers upgrade levels for a video. It needs the input hint to be there.
-void AddUpgradeRewardScreen(UIEventHandler& flow);
+/// The popup that offers upgrade levels for a video.
+UpgradeRewardPanel& AddUpgradeRewardScreen(TutorialPanel& tutorial);
 
 }  // namespace Cascade

@@ -1,10 +1,7 @@
 #include "scenes/screens/UpgradeScreen.h"
 
-#include "framework/events/LifecycleRaisers.h"
 #include "progression/prompts/ForceUpgradeViewer.h"
-#include "progression/prompts/TutorialPanel.h"
 #include "progression/upgrades/UpgradeButton.h"
-#include "progression/upgrades/UpgradePanel.h"
 #include "progression/upgrades/UpgradeVFX.h"
 #include "scenes/SharedAssets.h"
 #include "scenes/kit/Kit.h"
@@ -41,19 +38,17 @@ void AddPriceTag(UiImage& face, UpgradeButton& button) {
 
 /// The button is grey for as long as its lock shows.
 void AddLock(const Kit::ButtonParts& parts, Palette::Tone tone, UpgradeButton& button) {
-    constexpr Layout Badge = At(Anchor::TopRight, {-18, -4}, {80, 80});
+    constexpr Layout Badge = At(Anchor::TopRight, {-18, 10}, {76, 76});
 
     button.unLockIcon = Kit::Icon(parts.face, "arrow_up", Badge).object;
     button.lockIcon = Kit::Icon(parts.face, "lock", Badge).object;
     button.lockIcon->SetActive(false);
-    button.lockIcon->Add<OnEnableRaiser>().onHappened.Add(parts.face,
-                                                          [parts] { parts.SetTone(Palette::Grey); });
-    button.lockIcon->Add<OnDisableRaiser>().onHappened.Add(parts.face,
-                                                           [parts, tone] { parts.SetTone(tone); });
+    parts.SetToneOn(Kit::OnShown(*button.lockIcon), Palette::Grey);
+    parts.SetToneOn(Kit::OnHidden(*button.lockIcon), tone);
 }
 
 UpgradeButton& AddButton(SceneObject& row, const ButtonLook& look, float x, float width) {
-    const Kit::ButtonParts parts =
+    const auto parts =
         Kit::BlankButton(row, look.name, look.tone, At(Anchor::Bottom, {x, RowY}, {width, ButtonHeight}));
     auto& button = parts.button.object.Add<UpgradeButton>();
     parts.button.onClick.Add(button, &UpgradeButton::OnClick);
@@ -132,7 +127,7 @@ void AddEffects() {
 
 }  // namespace
 
-void AddUpgradeScreen(UIEventHandler& flow) {
+ScreenParts<UpgradePanel> AddUpgradeScreen(TutorialPanel& tutorial) {
     const SharedAssets& shared = Shared();
     auto& panel = Kit::Sheet("Upgrades", Kit::Tier::Upgrades).Add<UpgradePanel>();
     panel.configs = shared.upgradeConfigs;
@@ -143,16 +138,14 @@ void AddUpgradeScreen(UIEventHandler& flow) {
     panel.onVantorInitialized = shared.onVantorInitialized;
     panel.onUpgradeValuesLoaded = shared.onUpgradeValuesLoaded;
 
-    ForceUpgradeViewer& prompt = AddForcedPrompt(panel, *flow.tutorialPanel);
+    ForceUpgradeViewer& prompt = AddForcedPrompt(panel, tutorial);
     panel.forceUpgradeViewer = prompt;
-    flow.forceUpgradeViewer = prompt;
 
     SceneObject& area = Kit::UsableArea(panel);
     AddTwoButtons(area, panel, prompt);
     AddThreeButtons(area, panel, prompt);
-    flow.onStart.Add(area, [&area] { area.SetActive(false); });
-
     AddEffects();
+    return {panel, area};
 }
 
 }  // namespace Cascade

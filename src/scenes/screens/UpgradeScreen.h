@@ -1,11 +1,13 @@
 #pragma once
 
-#include "progression/prompts/UIEventHandler.h"
+#include "progression/prompts/TutorialPanel.h"
+#include "progression/upgrades/UpgradePanel.h"
+#include "scenes/screens/ScreenParts.h"
 
 namespace Cascade {
 
-/// Adds the upgrade buttons in both their layouts, the prompt that points at one of them, and the effects of a
-/// purchase. It needs the input hint to be there.
-void AddUpgradeScreen(UIEventHandler& flow);
+/// The upgrade buttons in both their layouts, the prompt that points at one of them, and the effects of a
+/// purchase.
+ScreenParts<UpgradePanel> AddUpgradeScreen(TutorialPanel& tutorial);
 
 }  // namespace Cascade

@@ -1,6 +1,8 @@
 #include "engine/path/RoadPathHandler.h"
 #include "engine/render/Texture.h"
 #include "engine/storage/Settings.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/UiImage.h"
 #include "engine/ui/UiSystem.h"
 #include "progression/hud/ComboCounter.h"
 #include "progression/hud/LevelProgress.h"

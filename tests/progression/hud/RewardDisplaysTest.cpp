@@ -77,10 +77,10 @@ TEST_F(RewardDisplaysTest, OnlyTheFreeCoinsFlyAndAllComeBack) {
 
 TEST_F(RewardDisplaysTest, ACoinStartsNearItsSourceDrawsBackAndLandsOnTheBalance) {
     const Vec2 balance{500, 900};
-    coins->AddCurrency(Ahead - Vec3::Up, 1);
+    coins->AddCurrency(Ahead, 1);
     const UiRect& coin = InUse(*coins).at(0)->rect;
     const Vec2 start = coin.ScreenPosition();
-    EXPECT_TRUE(Rect::Around(Middle, {100, 100}).Contains(start));
+    EXPECT_TRUE(Rect::Around(Middle + Vec2{0, 1}, {100, 100}).Contains(start));
 
     RunFor(0.25f);
     EXPECT_GT((balance - coin.ScreenPosition()).Length(), (balance - start).Length());

@@ -81,9 +81,9 @@ TEST_F(UiCameraTest, SpriteSwapsFollowOnFromEachOtherAndReachHiddenImages) {
 
     SpriteChanger& changer = sheet.Add<SpriteChanger>();
     changer.curSprites = {Sprite("coin"), Sprite("star")};
-    changer.newSprites = {Sprite("star"), Sprite("heart")};
+    changer.newSprites = {Sprite("star"), Sprite("crown")};
     changer.Change();
-    EXPECT_EQ(hidden.sprite, Sprite("heart"));
+    EXPECT_EQ(hidden.sprite, Sprite("crown"));
     EXPECT_EQ(unlisted.sprite, Sprite("lock"));
 }
 

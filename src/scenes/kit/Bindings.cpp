@@ -1,0 +1,33 @@
+#include "scenes/kit/Bindings.h"
+
+#include "engine/core/World.h"
+#include "framework/events/LifecycleRaisers.h"
+
+namespace Cascade::Kit {
+
+void ShowOn(CallbackList<>& moment, SceneObject& target) {
+    moment.Add(target, [&target] { target.SetActive(true); });
+}
+
+void HideOn(CallbackList<>& moment, SceneObject& target) {
+    moment.Add(target, [&target] { target.SetActive(false); });
+}
+
+CallbackList<>& OnShown(SceneObject& object) {
+    return object.Add<OnEnableRaiser>().onHappened;
+}
+
+CallbackList<>& OnHidden(SceneObject& object) {
+    return object.Add<OnDisableRaiser>().onHappened;
+}
+
+void KeepFresh(const Object& target, std::function<void()> refresh) {
+    World::Current().everyFrame.Subscribe(target, std::move(refresh));
+}
+
+void ShowWhile(SceneObject& target, std::function<bool()> isWanted) {
+    target.SetActive(isWanted());
+    KeepFresh(target, [&target, isWanted] { target.SetActive(isWanted()); });
+}
+
+}  // namespace Cascade::Kit
