@@ -107,7 +107,7 @@ UiImage& Popup(Parent parent, float height) {
 
 UiImage& Stage(Parent parent, Palette::Tone tone, Layout layout, float focus) {
     UiImage& stage = Plate(parent, Color::White, layout, 44);
-    stage.gradient = {tone.edge, tone.face};
+    stage.gradient = {tone.face, Lerp(tone.face, Color::White, 0.4f)};
     stage.rect.clipsChildren = true;
     Icon(stage, "glow", Centered({0, focus}, {620, 620})).color.a = 0.7f;
     Rays(stage, Centered({0, focus}, {960, 960}));

@@ -140,8 +140,8 @@ FloatingTexts& AddFloatingTexts() {
     auto& spawner = Kit::Sheet("FloatingTexts", Kit::Tier::FloatingTexts).Add<UIHudSpawner>();
     spawner.textPrefab = {"FloatingText", [](SceneObject& text) {
                               text.Add<UiRect>(Centered({}, {280, 70}));
-                              text.Add<Label>().format.size = 62;
-                              text.Add<Outline>(Palette::Ink, 4.5f);
+                              text.Add<Label>().format.size = 42;
+                              text.Add<Outline>(Palette::Ink.WithAlpha(0.7f), 3.0f);
                               Kit::PopIn(text);
                           }};
     return spawner;

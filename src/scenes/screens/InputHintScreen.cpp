@@ -10,7 +10,7 @@ TutorialPanel& AddInputHintScreen() {
     constexpr float Sweep = 150, SweepSeconds = 2.2f;
 
     SceneObject& sheet = Kit::Sheet("InputHint", Kit::Tier::Prompts);
-    SceneObject& hint = Kit::Group(Kit::UsableArea(sheet), "Hint", At(Anchor::Bottom, {0, 500}, {900, 240}));
+    SceneObject& hint = Kit::Group(Kit::UsableArea(sheet), "Hint", At(Anchor::Bottom, {0, 516}, {900, 240}));
     hint.SetActive(false);
     Kit::PopIn(hint);
     Kit::Text(hint, "左右拖动瞄准，松手发射", 54, Row(Anchor::Bottom, 30, 76));
