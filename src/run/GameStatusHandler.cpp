@@ -21,7 +21,6 @@
 #include "services/analytics/OrvaneAnalyticsReporter.h"
 
 namespace GameAssets::Scripts::InGame {
-
 namespace {
 
 constexpr int CoinsPerClaim = 2;

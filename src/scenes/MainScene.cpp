@@ -1,7 +1,5 @@
 #include "scenes/MainScene.h"
 
-#include "run/GameStatusHandler.h"
-#include "scenes/main/Culler.h"
 #include "scenes/main/Framework.h"
 #include "scenes/main/Run.h"
 #include "scenes/main/ScreenFlow.h"
@@ -23,15 +21,14 @@ void BuildMainScene(bool withOperatorPanel) {
 
     // The framework and the run.
     PoolingSystem& pool = AddFramework();
-    const RunParts run = AddRun(pool);
+    GameStatusHandler& status = AddRun(pool);
     AddSound();
-    AddCuller();
 
     // The screens, and what opens them.
     AddUiCamera();
     const HudScreen hud = AddHudScreen();
-    run.status.floatingTexts = hud.floatingTexts;
-    run.status.coinFly = hud.coinFly;
+    status.floatingTexts = hud.floatingTexts;
+    status.coinFly = hud.coinFly;
     AddScreenFlow(hud.shopButton);
 
     if (withOperatorPanel)

@@ -134,7 +134,15 @@ TEST_F(Revive, WithNoLavaNearStartsWhereTheFarthestBallLeftTheRoad) {
     Player().Remove(false);
     leader.Release();
     leader.transform.SetPosition({20, -5, 30});
-    ExpectReviveAt({0, 0.5f, distance}, 1);
+    ExpectReviveAt({-3, 0.5f, distance}, 1);
+}
+
+TEST_F(Revive, AfterAnEscapeStartsInsideTheRail) {
+    LaunchRoad();
+    ThrowStraight();
+    Player().transform.SetPosition({20, 0.5f, 30});
+    Player().Body().SetVelocity({28, 0, 0});
+    ExpectReviveAt({5.5f, 0.5f, 30}, 0.05f);
 }
 
 }  // namespace

@@ -23,6 +23,13 @@ protected:
     }
 
     void StartRun() { game->Tap(Middle()); }
+    /// Leaves the finger down, with the aim settled.
+    void AimAt(float degrees) {
+        constexpr float PixelsPerDegree = 60 / 17.5f;
+        game->Down(Middle());
+        game->Move(Middle() + Vec2{degrees * PixelsPerDegree, 0});
+        game->Wait(1.5f);
+    }
     void WaitForRun(RunState state) {
         WaitUntil([&] { return game->Run() == state; }, NameOf(state));
     }
@@ -36,8 +43,6 @@ protected:
     }
 
     Vec2 Middle() const { return game->host.screen.size / 2; }
-    static BallContainer& Container() { return *Shared().ballContainer; }
-    static Ball& Player() { return *Container().GetPlayerBall(); }
     static GameStatusHandler& Status() { return *GameStatusHandler::Instance; }
 
     static void SelectSkin(std::string_view name) {

@@ -26,9 +26,9 @@ void GameLevelTest::ThrowStraight() {
 }
 
 Ball& GameLevelTest::AddRollingBall(RoadSpot spot, float speed) {
-    BallContainer& container = *Shared().ballContainer;
+    BallContainer& container = Container();
     const Vec3 position = Road().PointAt(spot) + Vec3::Up * Shared().gameConfigs->BallUpValue();
-    Ball& ball = *BallPooling::Instance->Instantiate(container.GetPlayerBall()->PrefabName(), position);
+    Ball& ball = *BallPooling::Instance->Instantiate(Player().PrefabName(), position);
     ball.Body().SetVelocity(Road().FacingAt(spot.distance) * Vec3::Forward * speed);
     container.SetBallValues(ball);
     container.AddBall(ball, false);
@@ -47,6 +47,10 @@ void GameLevelTest::AddCrowd(int count, float distance, float speed) {
 
 bool GameLevelTest::HasEnded() const {
     return game->Run() == RunState::Won || game->Run() == RunState::Lost;
+}
+
+BallContainer& GameLevelTest::Container() {
+    return *Shared().ballContainer;
 }
 
 const RoadLayout& GameLevelTest::Road() {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "run/balls/Ball.h"
+#include "run/balls/BallContainer.h"
 #include "scenes/level/RoadLayout.h"
 #include "support/GameTest.h"
 
@@ -20,6 +20,8 @@ protected:
     bool HasEnded() const;
 
     static const RoadLayout& Road();
+    static BallContainer& Container();
+    static Ball& Player() { return *Container().GetPlayerBall(); }
 };
 
 }  // namespace Cascade

@@ -30,13 +30,11 @@ void Include(Bounds& bounds, const MeshRenderer& renderer) {
                 bounds.Include(renderer.transform.ToWorld({x, y, z}));
 }
 
-/// Of all that is seen of the level but its scenery.
+/// Of all that is seen of the level, with the box that stands for its scenery.
 Bounds Extent(SceneObject& level) {
-    Bounds bounds;
-    for (Transform* part : level.transform.Children())
-        if (!part->object.Find<RandomBuildSpawner>())
-            for (const Ref<MeshRenderer>& renderer : part->object.FindAllBelow<MeshRenderer>())
-                Include(bounds, *renderer);
+    Bounds bounds = Find<RandomBuildSpawner>()->bounds;
+    for (const Ref<MeshRenderer>& renderer : level.FindAllBelow<MeshRenderer>())
+        Include(bounds, *renderer);
     return {bounds.min - Vec3{Margin, 1, Margin}, bounds.max + Vec3::All(Margin)};
 }
 

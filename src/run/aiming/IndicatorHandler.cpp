@@ -9,7 +9,6 @@
 #include "services/remote/RemoteValues.h"
 
 namespace GameAssets::Scripts::InGame {
-
 namespace {
 
 constexpr int PlainVertCount = 3, UpgradedVertCount = 6;

@@ -14,7 +14,6 @@
 #include "services/remote/RemoteValues.h"
 
 namespace GameAssets::Scripts::InGame {
-
 namespace {
 
 /// Seconds for which hold-to-stop is blocked after a clone has cut the aiming short, as the finger is still
@@ -34,10 +33,14 @@ void MovementController::Awake() {
     onCloneRaised->Subscribe(*this, [this] { OnCloneRaised(); });
     onTriggerFinish->Subscribe(*this, [this] { OnFinishEntered(); });
     onGameNotRevived->Subscribe(*this, [this] { Dispose(); });
-    thrower->OnSelectedBall.Subscribe(*this, [this](Ball& ball) { OnSelectedBall(ball); });
+    SubscribeSelectedBall();
     Touch().onFingerDown.Subscribe(*this, [this](const Finger& finger) { OnFingerDown(finger); });
     Touch().onFingerUp.Subscribe(*this, [this](const Finger& finger) { OnFingerUp(finger); });
     disposable.Replace(EveryFrame([this] { OnUpdate(); }));
+}
+
+void MovementController::SubscribeSelectedBall() {
+    thrower->OnSelectedBall.Subscribe(*this, [this](Ball& ball) { OnSelectedBall(ball); });
 }
 
 void MovementController::OnLevelLoaded() {

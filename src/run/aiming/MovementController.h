@@ -49,6 +49,7 @@ private:
     void Awake() override;
     void OnDisable() override { Dispose(); }
 
+    void SubscribeSelectedBall();
     void OnLevelLoaded();
     void OnGameStart();
     void OnCloneRaised();

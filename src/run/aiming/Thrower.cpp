@@ -11,7 +11,6 @@
 #include "run/balls/BallContainer.h"
 
 namespace GameAssets::Scripts::InGame {
-
 namespace {
 
 constexpr float FirstThrowBoost = 1.5f;

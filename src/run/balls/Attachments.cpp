@@ -1,14 +1,9 @@
 #include "run/balls/Attachments.h"
 
 #include "engine/physics/RigidBody.h"
+#include "run/balls/Ball.h"
 
 namespace GameAssets::Scripts::InGame {
-
-namespace {
-
-constexpr float MinSteeringSpeed = 1;
-
-}  // namespace
 
 void Attachments::Add(Transform& target, Transform& copy) {
     Remove(target);
@@ -38,7 +33,7 @@ void Attachments::Follow() {
 void Attachments::Place(Pair& pair) const {
     // The yaw of a rolling ball flips at every half turn, so its heading is where it is going.
     const Vec3 way = pair.body ? pair.body->Velocity() : pair.target->Forward();
-    if (!pair.body || way.WithY(0).LengthSquared() > MinSteeringSpeed * MinSteeringSpeed)
+    if (!pair.body || way.WithY(0).LengthSquared() > Ball::MinSteeringSpeed * Ball::MinSteeringSpeed)
         pair.heading = Quat::Yaw(Degrees(std::atan2(way.x, way.z)));
     pair.copy->SetPose(pair.target->Position() + offset, pair.heading * tilt);
 }

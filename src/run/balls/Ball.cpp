@@ -6,7 +6,6 @@
 #include "run/balls/BallContainer.h"
 
 namespace GameAssets::Scripts::InGame {
-
 namespace {
 
 class BallSlots {
@@ -67,8 +66,8 @@ void Ball::OnTriggerMoneyClaim(float removeDuration, float priceDuration) {
 }
 
 void Ball::WhileInPlayAfter(float seconds, std::function<void()> callback) {
-    After(seconds, [this, outing = timesPooled, callback = std::move(callback)] {
-        if (timesPooled == outing)
+    After(seconds, [this, began = outing, callback = std::move(callback)] {
+        if (outing == began)
             callback();
     });
 }

@@ -23,6 +23,8 @@ enum class BallType {
 class Ball : public Component {
 public:
     static constexpr std::string_view Tag = "Ball";
+    /// What a ball wears turns to face its way only above this speed, or a nudge would swing it round.
+    static constexpr float MinSteeringSpeed = 1;
 
     Ball();
     ~Ball() override;
@@ -69,8 +71,9 @@ public:
     void OnTriggerMoneyClaim(float removeDuration, float priceDuration);
     void OnTriggerFree() { Release(); }
 
-    /// A delayed call that is dropped if the ball goes back to the pool first, as by then it may be out again
-    /// as another ball.
+    /// From 1, and one more each time that it goes back to the pool, to come out as another ball.
+    int Outing() const { return outing; }
+    /// A delayed call that is dropped if this outing ends first.
     void WhileInPlayAfter(float seconds, std::function<void()> callback);
 
     /// Places the skin model of a ball that has one.
@@ -81,10 +84,10 @@ public:
     std::size_t Slot() const { return slot; }
 
 private:
-    void OnDisable() override { ++timesPooled; }
+    void OnDisable() override { ++outing; }
 
     std::size_t slot;
-    int timesPooled = 0;
+    int outing = 1;
     BallType type = BallType::Ball;
     float distance = 0;
     float downValue = 0;

@@ -1,27 +1,27 @@
 #include "run/balls/BallContainer.h"
 
 #include "engine/path/RoadPathHandler.h"
-#include "engine/physics/RigidBody.h"
+#include "engine/physics/Physics.h"
 #include "framework/catalogues/SkinContainer.h"
 #include "framework/game/Currency.h"
 #include "framework/game/GameConfigs.h"
 #include "framework/upgrades/UpgradeConfigs.h"
 #include "run/GameStatusHandler.h"
+#include "run/Layers.h"
 #include "run/aiming/Thrower.h"
 #include "run/balls/BallPooling.h"
 #include "run/balls/CostumeController.h"
 #include "run/balls/ShadowController.h"
 
 namespace GameAssets::Scripts::InGame {
-
 namespace {
 
 constexpr float MaxSpeed = 28;
 constexpr float CrawlSpeed = 6;  ///< Below it a ball on the road is braked to a stop.
 constexpr float CrawlBraking = 3;
 constexpr float FreeCrawlSpeed = 1;
-constexpr float SunkenDepth =
-    0.05f;  ///< A ball this far below its resting height is climbing, which slows it.
+/// A ball this far below its resting height is climbing, which slows it.
+constexpr float SunkenDepth = 0.05f;
 constexpr int MinBallsToCleanUp = 10;
 
 constexpr float MinRewardDelay = 0.1f, MaxRewardDelay = 0.3f;
@@ -152,13 +152,22 @@ void BallContainer::OfferRespawnPoint(const Ball& ball, Vec3 point) {
 std::optional<Vec3> BallContainer::RespawnPoint() const {
     if (!respawn.isPlayerBallGone)
         return std::nullopt;
+    const Vec3 place = respawn.lastPlaceOnRoad;
     if (respawn.lavaPoint) {
         // Behind the clean-up line there would be no clone left to throw at.
-        const float lead = respawn.lastDistanceOnRoad - GetClosestDistance(*respawn.lavaPoint);
+        const float lead = GetClosestDistance(place) - GetClosestDistance(*respawn.lavaPoint);
         if (respawn.isPlayerBallInLava || lead <= configs->BallDestroyDistance())
             return respawn.lavaPoint;
     }
-    return GetPointAtDistance(respawn.lastDistanceOnRoad) + Vec3::Up * configs->BallUpValue();
+    return WithinRails(place);
+}
+
+Vec3 BallContainer::WithinRails(Vec3 place) const {
+    const Vec3 middle = GetPosition(place) + Vec3::Up * configs->BallUpValue();
+    const Vec3 aside = (place - middle).WithY(0);
+    const auto wall = Physics().SphereCast(middle, configs->BallUpValue(), aside, aside.Length(),
+                                           LayerMask::Of({Layers::Wall}));
+    return middle + (wall ? aside.Limited(wall->distance) : aside);
 }
 
 void BallContainer::SetBallValues(Ball& ball) const {
@@ -174,7 +183,7 @@ void BallContainer::ReUpdateValues() {
             SetBallValues(*ball);
     NoteFarthestDistance();
     if (farthestBall && !farthestBall->IsFree())
-        respawn.lastDistanceOnRoad = lastPercentPoint;
+        respawn.lastPlaceOnRoad = farthestBall->transform.Position();
 }
 
 void BallContainer::NoteFarthestDistance() {

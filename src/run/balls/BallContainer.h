@@ -72,6 +72,8 @@ private:
     void NoteFarthestDistance();
     /// The distance along the road before which balls count as left behind.
     float CleanUpLine() const;
+    /// At resting height, and drawn in if it lies beyond a wall: a ball that escapes keeps its height.
+    Vec3 WithinRails(Vec3 place) const;
     void EmptyBallContainer();
 
     Ref<RoadPathHandler> road;
@@ -86,7 +88,7 @@ private:
         bool isPlayerBallGone = false;
         bool isPlayerBallInLava = false;
         std::optional<Vec3> lavaPoint;
-        float lastDistanceOnRoad = 0;
+        Vec3 lastPlaceOnRoad;  ///< Of the farthest ball.
     } respawn;
 };
 

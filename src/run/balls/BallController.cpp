@@ -13,7 +13,6 @@
 #include "run/road/SpawnPoint.h"
 
 namespace GameAssets::Scripts::InGame {
-
 namespace {
 
 Quat RandomYaw() {

@@ -3,7 +3,6 @@
 #include "engine/physics/Collider.h"
 
 namespace GameAssets::Scripts::InGame {
-
 namespace {
 
 Ball* BallOf(const Collider* collider) {

@@ -9,9 +9,12 @@ namespace GameAssets::Scripts::InGame {
 
 void BallPooling::Init(const SkinValue& skin) {
     constexpr int BallsPerTemplate = 200;
-    pooledItems.clear();
+    ballItems.clear();
     for (const Template& prefab : skin.BallPrefabs())
-        pooledItems.emplace_back(prefab, transform, BallsPerTemplate);
+        ballItems.emplace_back(prefab, BallsPerTemplate);
+    pooledItems.clear();
+    for (const BallItems& item : ballItems)
+        pooledItems.emplace_back(item.Ball(), transform, item.Amount());
 }
 
 void BallPooling::ForceDestroyBalls() {

@@ -7,6 +7,19 @@
 
 namespace GameAssets::Scripts::InGame {
 
+/// One of a skin's templates, and how many copies of it are made ahead.
+class BallItems {
+public:
+    BallItems(Template ball, int amount) : ball(std::move(ball)), amount(amount) {}
+
+    const Template& Ball() const { return ball; }
+    int Amount() const { return amount; }
+
+private:
+    Template ball;
+    int amount;
+};
+
 /// Makes and recycles the balls of one skin.
 class BallPooling : public Component {
 public:
@@ -25,7 +38,8 @@ private:
 
     Ball* GetPooledBall(std::string_view name);
 
-    std::deque<ObjectPool> pooledItems;  ///< One for each of the skin's templates.
+    std::vector<BallItems> ballItems;
+    std::deque<ObjectPool> pooledItems;  ///< One for each of those.
 };
 
 }  // namespace GameAssets::Scripts::InGame

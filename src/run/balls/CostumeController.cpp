@@ -19,11 +19,14 @@ void CostumeController::Awake() {
 }
 
 void CostumeController::Add(Transform& target) {
-    if (!poolItems)
-        return;
-    SceneObject& model = poolItems->FirstFreeOrGrow();
+    if (poolItems)
+        items.Add(target, Instantiate());
+}
+
+Transform& CostumeController::Instantiate() {
+    SceneObject& model = GetPooled();
     model.SetActive(true);
-    items.Add(target, model.transform);
+    return model.transform;
 }
 
 void CostumeController::OnUpdate() {

@@ -25,6 +25,8 @@ public:
 private:
     void Awake() override;
 
+    Transform& Instantiate();
+    SceneObject& GetPooled() { return poolItems->FirstFreeOrGrow(); }
     void OnUpdate();
 
     std::optional<ObjectPool> poolItems;  ///< Absent when no costume is worn.

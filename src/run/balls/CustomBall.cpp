@@ -4,13 +4,6 @@
 
 namespace GameAssets::Scripts::InGame {
 
-namespace {
-
-/// Any slower, and a nudge would swing the model round.
-constexpr float MinSteeringSpeed = 1;
-
-}  // namespace
-
 void CustomBall::UpdateCostumeMove(Quat direction) {
     if (skin->Parent())
         skin->SetParent(nullptr);

@@ -11,7 +11,7 @@ void ShadowPooling::Awake() {
 }
 
 Transform& ShadowPooling::Instantiate() {
-    SceneObject& shadow = items->FirstFreeOrGrow();
+    SceneObject& shadow = GetPooled();
     shadow.SetActive(true);
     return shadow.transform;
 }

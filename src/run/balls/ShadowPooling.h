@@ -24,6 +24,8 @@ public:
 private:
     void Awake() override;
 
+    SceneObject& GetPooled() { return items->FirstFreeOrGrow(); }
+
     std::optional<ObjectPool> items;
     bool isCar = false;
 };

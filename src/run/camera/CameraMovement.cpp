@@ -6,7 +6,6 @@
 #include "run/finish/Finish.h"
 
 namespace GameAssets::Scripts::InGame {
-
 namespace {
 
 constexpr float FinishSpeed = 0.5f;

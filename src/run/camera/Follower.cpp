@@ -8,7 +8,6 @@
 #include "run/road/RoadHandler.h"
 
 namespace GameAssets::Scripts::InGame {
-
 namespace {
 
 constexpr float CatchUpRate = 6;  ///< Per second.

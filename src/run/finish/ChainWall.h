@@ -22,8 +22,8 @@ public:
     Gradient gradient;  ///< The colour, by the share of `maxCount` that has been counted.
     Ref<HapticFeedback> hapticFeedback;
     Ref<CameraFeedback> cameraFeedback;
-    Ref<Transform>
-        colliderRoot;        ///< Grows along its z with every ball, to keep the whole crowd in `collider`.
+    /// Grows along its z with every ball, to keep the whole crowd in `collider`.
+    Ref<Transform> colliderRoot;
     Ref<Collider> collider;  ///< The trigger that counts. Without one, the wall is only for show.
     Ref<Text3D> countText;
     std::vector<Ref<MeshRenderer>> renderers;

@@ -18,8 +18,8 @@ public:
     Ref<Transform> cameraPoint;     ///< What the camera turns to once a ball is through.
     Ref<Transform> forceDirection;  ///< Faces the way of the push.
     std::vector<Ref<ChainWall>> chains;
-    std::vector<Ref<ChainWall>>
-        fakeChains;  ///< They show the same counts, index for index, and are not watched.
+    /// They show the same counts, index for index, and are not watched.
+    std::vector<Ref<ChainWall>> fakeChains;
     Ref<SceneObject> lavaFinish;
     Ref<SceneObject> vortexFinish;
     Ref<VoidGameEvent> onTriggerFinish;

@@ -8,7 +8,6 @@
 #include "run/balls/BallEvents.h"
 
 namespace GameAssets::Scripts {
-
 namespace {
 
 constexpr float MinCrashSpeed = 3;

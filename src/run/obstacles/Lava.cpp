@@ -6,7 +6,6 @@
 #include "run/balls/BallEvents.h"
 
 namespace GameAssets::Scripts::InGame {
-
 namespace {
 
 constexpr float Pull = 20;

@@ -17,8 +17,8 @@ public:
     Ref<GameConfigs> configs;
     Ref<UpgradeConfigs> upgradeConfigs;
     Ref<BallContainer> ballContainer;
-    std::array<Ref<SceneObject>, 3>
-        skins;  ///< Its looks for plain skins, for "WHEEL" and for "CAR"; all off.
+    /// Its looks for plain skins, for "WHEEL" and for "CAR"; all off.
+    std::array<Ref<SceneObject>, 3> skins;
     Ref<VoidGameEvent> onCloneRaised;
 
 private:

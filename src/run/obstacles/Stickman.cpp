@@ -10,7 +10,6 @@
 #include <utility>
 
 namespace GameAssets::Scripts::InGame {
-
 namespace {
 
 constexpr Color FallenColor{0.16f, 0.16f, 0.16f, 1};

@@ -15,14 +15,16 @@ namespace GameAssets::Scripts::InGame {
 /// A figure that runs between its points until a ball bowls it over, when it falls as a ragdoll.
 class Stickman : public PatrollingObstacle {
 public:
-    Stickman() : PatrollingObstacle(3, Tweens::TurnAxes::All) {}
+    static constexpr float Speed = 3;
+
+    Stickman() : PatrollingObstacle(Speed, Tweens::TurnAxes::All) {}
 
     Ref<HapticFeedback> hapticFeedback;
     Ref<Animator> animator;
     Ref<MeshRenderer> renderer;  ///< Wears the material that the whole figure shares, and no other does.
     Ref<Collider> baseCollider;  ///< Of the standing figure.
-    std::vector<Ref<RigidBody>>
-        bodies;  ///< The ragdoll. The first takes the blow, and is the parent of the rest.
+    /// The ragdoll. The first takes the blow, and is the parent of the rest.
+    std::vector<Ref<RigidBody>> bodies;
     std::vector<Ref<Collider>> colliders;
     float explosionForce = 500;
     float explosionRadius = 10;

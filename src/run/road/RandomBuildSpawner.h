@@ -5,8 +5,8 @@
 
 namespace GameAssets::Scripts::Level {
 
-/// Marks the space that a level's decoration is scattered in. The scattering is done as the level is built,
-/// so in play there is nothing left to build or clear.
+/// Marks the ground that a level's decoration is scattered around. The scattering is done as the level is
+/// built, so in play there is nothing left to build or clear.
 class RandomBuildSpawner : public Component, public AuthoringMarks {
 public:
     Bounds bounds;  ///< In world space.

@@ -32,17 +32,18 @@ void AddPieces(SceneObject& parent, const LevelPlan& level) {
     }
 }
 
-/// All the space that a ball in play can be in: wide enough for a spiral, and deeper than the basin.
-Bounds PlayArea(std::span<const Vec3> centreLine) {
-    constexpr Vec3 Before{45, 20, 45}, Beyond{45, 100, 45};
+/// Around the road's centre line, reaching `before` it and `beyond` it along each axis.
+Bounds Around(std::span<const Vec3> centreLine, Vec3 before, Vec3 beyond) {
     Bounds bounds{centreLine.front(), centreLine.front()};
     for (const Vec3 point : centreLine)
         bounds.Include(point);
-    return {bounds.min - Before, bounds.max + Beyond};
+    return {bounds.min - before, bounds.max + beyond};
 }
 
 /// A box with no lid. Its sides are for a ball that escapes with its height frozen, and so never falls.
-void AddOutside(SceneObject& parent, const Bounds& area) {
+void AddOutside(SceneObject& parent, std::span<const Vec3> centreLine) {
+    // Wide enough for a spiral, and deeper than the basin.
+    const Bounds area = Around(centreLine, {45, 20, 45}, {45, 100, 45});
     constexpr float Thickness = 20;
     const Vec3 outer = area.Size() + Vec3::All(2 * Thickness);
     for (const Vec3 outward : {-Vec3::Up, Vec3::Right, -Vec3::Right, Vec3::Forward, -Vec3::Forward}) {
@@ -50,6 +51,12 @@ void AddOutside(SceneObject& parent, const Bounds& area) {
         const Vec3 size = outer + outward * outward * (Vec3::All(Thickness) - outer);
         AddTriggerBox(parent, "Outside", center, size).object.Add<OutSideTrigger>();
     }
+}
+
+void AddDecoration(SceneObject& scenery, std::span<const Vec3> centreLine) {
+    constexpr Vec3 Verge{14, 0, 3};
+    scenery.Add<RandomBuildSpawner>().bounds = Around(centreLine, Verge, Verge);
+    AddScenery(scenery, centreLine, /*seed=*/centreLine.size());
 }
 
 }  // namespace
@@ -66,11 +73,8 @@ void BuildLevel(std::shared_ptr<const LevelPlan> plan) {
     BuildFinish(root, level);
 
     const std::vector<Vec3> centreLine = CentreLine(level.road);
-    const Bounds area = PlayArea(centreLine);
-    AddOutside(root.AddChild("Outside"), area);
-    SceneObject& scenery = root.AddChild("Scenery");
-    scenery.Add<RandomBuildSpawner>().bounds = area;
-    AddScenery(scenery, centreLine, /*seed=*/centreLine.size());
+    AddOutside(root.AddChild("Outside"), centreLine);
+    AddDecoration(root.AddChild("Scenery"), centreLine);
 }
 
 }  // namespace Cascade

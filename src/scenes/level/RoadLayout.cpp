@@ -103,7 +103,7 @@ std::vector<float> RoadLayout::Stations(RoadSpan span, float step) const {
     std::vector<float> corners;
     for (const Joint& joint : joints)
         corners.push_back(joint.distance);
-    for (const Descent& drop : drops)
+    for (const Fall& drop : drops)
         corners.insert(corners.end(), {drop.span.from, drop.span.to});
     std::erase_if(corners, [&](float corner) { return corner > span.to - Closest; });
     std::ranges::sort(corners);

@@ -86,7 +86,7 @@ private:
         float fraction;
     };
 
-    struct Descent {
+    struct Fall {
         RoadSpan span;
         float height;
     };
@@ -100,7 +100,7 @@ private:
     bool IsStraightAt(float distance) const;
 
     std::vector<Joint> joints;
-    std::vector<Descent> drops;
+    std::vector<Fall> drops;
     std::vector<Omission> omissions;
 };
 

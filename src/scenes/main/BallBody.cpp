@@ -6,7 +6,6 @@
 #include "scenes/SharedAssets.h"
 
 namespace Cascade {
-
 namespace {
 
 /// With the container's braking, this stops a throw after about 50 units and 5 seconds. Levels are laid out

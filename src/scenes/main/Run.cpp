@@ -4,7 +4,6 @@
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
 #include "framework/pool/PoolingSystem.h"
-#include "run/GameStatusHandler.h"
 #include "run/Layers.h"
 #include "run/aiming/IndicatorHandler.h"
 #include "run/aiming/MovementController.h"
@@ -18,13 +17,13 @@
 #include "run/balls/ShadowPooling.h"
 #include "run/camera/CameraMovement.h"
 #include "run/camera/Follower.h"
+#include "run/road/LevelOptimizer.h"
 #include "scenes/SharedAssets.h"
 #include "scenes/level/RoadLayout.h"
 #include "scenes/look/Look.h"
 #include "scenes/models/Shadows.h"
 
 namespace Cascade {
-
 namespace {
 
 /// A ball is 1 across and thrown at 30: under true gravity it would seem to float.
@@ -101,6 +100,14 @@ void AddShadows(const SharedAssets& shared) {
     controller.onNextLevelLoaded = shared.onNextLevelLoaded;
 }
 
+void AddCuller(const SharedAssets& shared) {
+    auto& culler = SceneObject::Create("LevelOptimizer").Add<LevelOptimizer>();
+    culler.configs = shared.gameConfigs;
+    culler.container = shared.ballContainer;
+    culler.onNextLevelLoaded = shared.onNextLevelLoaded;
+    culler.onGameStart = shared.onGameStarted;
+}
+
 Follower& AddRig(const SharedAssets& shared, Transform& pullPoint) {
     SceneObject& rig = SceneObject::Create("Rig");
     rig.transform.SetPosition(StartPosition(shared));
@@ -165,7 +172,7 @@ Thrower& AddThrower(const SharedAssets& shared, SceneObject& aim) {
     return thrower;
 }
 
-MovementController& AddAim(const SharedAssets& shared) {
+void AddAim(const SharedAssets& shared) {
     SceneObject& aim = SceneObject::Create("Aim");
     aim.transform.SetPosition(StartPosition(shared));
     SceneObject& pivot = aim.AddChild("Pivot");
@@ -190,12 +197,11 @@ MovementController& AddAim(const SharedAssets& shared) {
     movement.onTriggerFinish = shared.onTriggerFinish;
     movement.onGameNotRevived = shared.onGameNotRevived;
     movement.onCloneRaised = shared.onCloneRaised;
-    return movement;
 }
 
 }  // namespace
 
-RunParts AddRun(PoolingSystem& pool) {
+GameStatusHandler& AddRun(PoolingSystem& pool) {
     const SharedAssets& shared = Shared();
     Physics().SetGravity(Gravity);
     Layers::SetUpCollisions();
@@ -205,9 +211,10 @@ RunParts AddRun(PoolingSystem& pool) {
     GameStatusHandler& status = AddStatus(shared);
     AddBalls(shared);
     AddShadows(shared);
-    const MovementController& movement = AddAim(shared);
+    AddAim(shared);
     AddCamera(shared);
-    return {status, *movement.indicatorHandler};
+    AddCuller(shared);
+    return status;
 }
 
 }  // namespace Cascade

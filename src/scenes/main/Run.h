@@ -1,24 +1,15 @@
 #pragma once
 
-#include "framework/Prelude.h"
+#include "run/GameStatusHandler.h"
 
 namespace GameAssets::Scripts {
 class PoolingSystem;
-
-namespace InGame {
-class GameStatusHandler;
-class IndicatorHandler;
-}  // namespace InGame
-}  // namespace GameAssets::Scripts
+}
 
 namespace Cascade {
 
-struct RunParts {
-    GameStatusHandler& status;  ///< Still needs its floating texts and coin fly.
-    IndicatorHandler& aimLine;
-};
-
-/// The run's state, its balls and their pools, the aim, the follow rig and the camera.
-RunParts AddRun(PoolingSystem& pool);
+/// The run's state, its balls and their pools, the aim, the follow rig, the camera and the culler. The state
+/// still needs its floating texts and coin fly.
+GameStatusHandler& AddRun(PoolingSystem& pool);
 
 }  // namespace Cascade

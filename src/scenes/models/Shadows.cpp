@@ -36,4 +36,18 @@ Template CarShadow() {
     return Blob("CarShadow", {2, 1.45f}, 4);
 }
 
+void AddGroundShadow(SceneObject& root, float radius) {
+    const auto mesh = Cached([] { return MeshBuilder().Plane({2, 2}).Build(); });
+    const auto material = Cached([] {
+        return Material::Make({.color = Color::Hex(0x1B1F4A, 0.45f),
+                               .texture = SoftDisc(),
+                               .isLit = false,
+                               .blend = Blend::Transparent,
+                               .order = -1});
+    });
+    SceneObject& shadow = root.AddChild("Shadow", {0, 0.04f, 0});
+    shadow.transform.SetLocalScale(Vec3::All(radius));
+    shadow.Add<MeshRenderer>(mesh, material);
+}
+
 }  // namespace Cascade

@@ -5,11 +5,10 @@
 #include "run/Layers.h"
 #include "run/obstacles/BumperTrap.h"
 #include "scenes/models/Paints.h"
-#include "scenes/obstacles/ObstacleKit.h"
+#include "scenes/models/Shadows.h"
 #include "scenes/obstacles/Obstacles.h"
 
 namespace Cascade {
-
 namespace {
 
 using namespace Paints;

@@ -5,11 +5,10 @@
 #include "run/Layers.h"
 #include "run/obstacles/FractureObstacle.h"
 #include "scenes/SharedAssets.h"
-#include "scenes/obstacles/ObstacleKit.h"
+#include "scenes/models/Shadows.h"
 #include "scenes/obstacles/Obstacles.h"
 
 namespace Cascade {
-
 namespace {
 
 constexpr float Side = 1.7f;

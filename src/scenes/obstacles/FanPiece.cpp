@@ -4,12 +4,12 @@
 #include "engine/render/Texture.h"
 #include "run/obstacles/FanObstacle.h"
 #include "scenes/level/Volumes.h"
+#include "scenes/models/Loops.h"
 #include "scenes/models/Paints.h"
-#include "scenes/obstacles/ObstacleKit.h"
+#include "scenes/models/Shadows.h"
 #include "scenes/obstacles/Obstacles.h"
 
 namespace Cascade {
-
 namespace {
 
 using namespace Paints;
@@ -94,7 +94,7 @@ void AddMachine(SceneObject& root, float yaw) {
     cage.Add<MeshRenderer>(Cached([] { return CageMesh(); }));
     SceneObject& blades = cage.AddChild("Blades");
     blades.Add<MeshRenderer>(Cached([] { return BladesMesh(); }));
-    Spin(root, blades.transform, Vec3::Forward, 720);
+    Spin(blades.transform, Vec3::Forward, 720);
     AddWallBox(root, {0, 1.5f, -0.1f}, {2.4f, 5, HousingDepth + 0.3f});
 }
 

@@ -11,7 +11,6 @@
 #include "scenes/obstacles/Obstacles.h"
 
 namespace Cascade {
-
 namespace {
 
 constexpr Color Rock = Color::Hex(0x4A3350);

@@ -5,13 +5,14 @@
 #include "engine/render/Texture.h"
 #include "run/obstacles/SpecialBall.h"
 #include "scenes/SharedAssets.h"
+#include "scenes/models/Loops.h"
 #include "scenes/models/Paints.h"
+#include "scenes/models/Shadows.h"
 #include "scenes/models/SkinModels.h"
-#include "scenes/obstacles/ObstacleKit.h"
 #include "scenes/obstacles/Obstacles.h"
+#include "scenes/obstacles/Patrol.h"
 
 namespace Cascade {
-
 namespace {
 
 constexpr float Radius = 1.05f;
@@ -22,7 +23,7 @@ SceneObject& AddLook(SceneObject& root, std::string_view ballName, bool rolls) {
     look.transform.SetLocalScale(Vec3::All(2 * Radius));
     Transform& rolling = AddBallLook(look.AddChild("Model"), ballName);
     if (rolls)
-        Spin(look, rolling, Vec3::Right, Degrees(SpecialBall::Speed / Radius));
+        Spin(rolling, Vec3::Right, Degrees(SpecialBall::Speed / Radius));
     look.SetActive(false);
     return look;
 }

@@ -8,7 +8,6 @@
 #include "scenes/obstacles/Obstacles.h"
 
 namespace Cascade {
-
 namespace {
 
 using namespace Paints;

@@ -3,15 +3,16 @@
 #include "engine/render/Cached.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/tween/Animator.h"
 #include "run/Layers.h"
 #include "run/obstacles/Stickman.h"
 #include "scenes/SharedAssets.h"
 #include "scenes/models/Paints.h"
-#include "scenes/obstacles/ObstacleKit.h"
+#include "scenes/models/Shadows.h"
 #include "scenes/obstacles/Obstacles.h"
+#include "scenes/obstacles/Patrol.h"
 
 namespace Cascade {
-
 namespace {
 
 constexpr float StandingRadius = 0.5f;

@@ -2,7 +2,7 @@
 #include "engine/render/ParticleEmitter.h"
 #include "run/pieces/FanZone.h"
 #include "scenes/level/RoadBuilder.h"
-#include "scenes/obstacles/ObstacleKit.h"
+#include "scenes/models/Loops.h"
 #include "scenes/pieces/Flight.h"
 #include "scenes/pieces/SetPieces.h"
 
@@ -91,9 +91,7 @@ SceneObject& AddHoops(SceneObject& root, const Flight& flight) {
             hoop.transform.SetLocalRotation(Quat::LookRotation({0, slope, 1}));
             hoop.tint.a = SmoothStep(0.1f, 0.25f, t) * SmoothStep(0.9f, 0.75f, t);
         };
-        auto& animator = hoop.object.Add<Animator>();
-        animator.AddState("Travelling", {.duration = 2.5f, .loops = true, .pose = travel});
-        animator.Play("Travelling");
+        Loop(hoop.object, 2.5f, travel);
     }
     return hoops;
 }
@@ -111,7 +109,7 @@ PieceBuild ReadFanZone(PiecePlan& plan) {
         SceneObject& rotor = turbine.AddChild("Rotor", {0, -DuctDepth / 2, 0});
         rotor.transform.SetLocalScale(Vec3::All(DuctRadius(width)));
         rotor.Add<MeshRenderer>(Cached([] { return RotorMesh(); }));
-        Spin(rotor, rotor.transform, Vec3::Up, 540);
+        Spin(rotor.transform, Vec3::Up, 540);
         auto& wind = turbine.Add<ParticleEmitter>(Updraught(width));
         wind.playsOnEnable = false;
         SceneObject& hoops = AddHoops(root, flight);

@@ -1,9 +1,9 @@
 // A kicker across the road, and a pond to clear. Balls that miss the jump swim.
 #include "engine/render/Texture.h"
-#include "engine/tween/Animator.h"
 #include "run/pieces/Ramp.h"
 #include "scenes/SharedAssets.h"
 #include "scenes/level/RoadBuilder.h"
+#include "scenes/models/Loops.h"
 #include "scenes/pieces/Flight.h"
 #include "scenes/pieces/SetPieces.h"
 
@@ -43,7 +43,9 @@ void AddKicker(SceneObject& ramp, const Flight& flight) {
                 .Sphere(0.4f, {.at = rail.back(), .color = Red, .sides = 12})
                 .Rod(rail.back(), rail.back() + Vec3::Up * 2.2f, 0.08f, {.sides = 6})
                 .Extrude({{0, 0.45f}, {1.3f, 0}, {0, -0.45f}}, 0.08f, 0,
-                         {.at = rail.back() + Vec3::Up * 1.75f, .turn = {0, edge.x > 0 ? 180.0f : 0, 0}, .color = Yellow});
+                         {.at = rail.back() + Vec3::Up * 1.75f,
+                          .turn = {0, edge.x > 0 ? 180.0f : 0, 0},
+                          .color = Yellow});
         }
         return kicker.Build();
     }));
@@ -71,12 +73,11 @@ std::shared_ptr<Mesh> DuckMesh() {
 void AddDuck(SceneObject& pond, Vec3 position, float yaw) {
     SceneObject& duck = pond.AddChild("Duck", position);
     duck.Add<MeshRenderer>(Cached([] { return DuckMesh(); }));
-    auto& animator = duck.Add<Animator>();
     const auto bob = [&transform = duck.transform, yaw](float t) {
-        transform.SetLocalRotation(Quat::Euler({9 * std::sin(4 * Pi * t), yaw + 25 * std::sin(2 * Pi * t), 0}));
+        transform.SetLocalRotation(
+            Quat::Euler({9 * std::sin(4 * Pi * t), yaw + 25 * std::sin(2 * Pi * t), 0}));
     };
-    animator.AddState("Bobbing", {.duration = 3, .loops = true, .pose = bob});
-    animator.Play("Bobbing");
+    Loop(duck, 3, bob);
 }
 
 void AddPond(SceneObject& root, float width, RoadSpan water) {
@@ -88,9 +89,15 @@ void AddPond(SceneObject& root, float width, RoadSpan water) {
                                .gloss = 0.8f});
     });
     SceneObject& pond = root.AddChild("Pond", {0, -0.08f, water.Middle()});
-    pond.Add<MeshRenderer>(Cached(std::pair(size.x, size.y), [size] {
-        return MeshBuilder().Plane(size).Edit([size](Vertex& vertex) { vertex.uv = vertex.uv * size / RippleSize; }).Build();
-    }), ripples);
+    pond.Add<MeshRenderer>(
+        Cached(std::pair(size.x, size.y),
+               [size] {
+                   return MeshBuilder()
+                       .Plane(size)
+                       .Edit([size](Vertex& vertex) { vertex.uv = vertex.uv * size / RippleSize; })
+                       .Build();
+               }),
+        ripples);
     AddDuck(pond, {-width * 0.28f, 0, size.y * 0.05f}, 130);
     AddDuck(pond, {width * 0.3f, 0, size.y * 0.3f}, 225);
 }

@@ -2,11 +2,11 @@
 
 #include "engine/physics/RigidBody.h"
 #include "engine/render/Texture.h"
-#include "engine/tween/Animator.h"
 #include "run/balls/BallEvents.h"
 #include "scenes/level/LevelPlan.h"
 #include "scenes/level/RoadBuilder.h"
 #include "scenes/level/Volumes.h"
+#include "scenes/models/Loops.h"
 
 namespace Cascade {
 namespace {
@@ -121,9 +121,7 @@ void AddPennants(SceneObject& root, float width, float z, Color color) {
         const auto flutter = [&pennant, side](float t) {
             pennant.transform.SetLocalRotation(Quat::Yaw(90 - 90 * side + 16 * std::sin(2 * Pi * t + side)));
         };
-        auto& animator = pennant.Add<Animator>();
-        animator.AddState("Fluttering", {.duration = 1.3f, .loops = true, .pose = flutter});
-        animator.Play("Fluttering");
+        Loop(pennant, 1.3f, flutter);
     }
 }
 

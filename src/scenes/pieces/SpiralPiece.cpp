@@ -4,7 +4,7 @@
 #include "scenes/level/RoadBuilder.h"
 #include "scenes/level/Volumes.h"
 #include "scenes/look/Look.h"
-#include "scenes/obstacles/ObstacleKit.h"
+#include "scenes/models/Loops.h"
 #include "scenes/pieces/SetPieceKit.h"
 #include "scenes/pieces/SetPieces.h"
 
@@ -116,7 +116,7 @@ void AddMast(SceneObject& root, const Spiral& spiral, std::span<const Affine> fr
             .Extrude(Outlines::Star(5, 1.2f, 0.65f), 0.45f, 0.15f, {.color = Paints::Gold})
             .Build();
     }));
-    Spin(star, star.transform, Vec3::Up, 120);
+    Spin(star.transform, Vec3::Up, 120);
 }
 
 void AddSlide(SceneObject& root, const Spiral& spiral, std::span<const Affine> frames) {

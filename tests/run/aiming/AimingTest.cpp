@@ -12,12 +12,9 @@ namespace {
 
 class Aiming : public RunTest {
 protected:
-    /// Leaves the finger down, with the aim settled.
-    void AimAt(float degrees) {
-        constexpr float PixelsPerDegree = 60 / 17.5f;
-        game->Down(Middle());
-        game->Move(Middle() + Vec2{degrees * PixelsPerDegree, 0});
-        game->Wait(1.5f);
+    static Vec2 OnAButton() {
+        const auto controls = Ui().ReachableControls();
+        return std::ranges::find(controls, "hud.settings", &ReachableControl::name)->center;
     }
 
     static const LineRenderer& Line() { return *Find<IndicatorHandler>()->throwPowerLine; }
@@ -102,8 +99,7 @@ TEST_F(Aiming, ATapDoesNotThrowAndTwoFingersDoNotAim) {
 TEST_F(Aiming, AFingerThatBeganOnAButtonNeitherAimsNorThrows) {
     LaunchRoad();
     StartRun();
-    const auto controls = Ui().ReachableControls();
-    game->Down(std::ranges::find(controls, "hud.settings", &ReachableControl::name)->center);
+    game->Down(OnAButton());
     game->Move(Middle());
     game->Wait(0.5f);
     EXPECT_NEAR(LineAngle(), 0, 0.01f);
@@ -136,14 +132,14 @@ TEST_F(Aiming, AThrowThatRaisedACloneHandsTheFarthestBallBackAndOneThatDidNotLos
     EXPECT_EQ(report.throws, 1);
 }
 
-TEST_F(Aiming, ASecondsHoldStopsTheBallsOnlyAfterACloneAndWhileUnlocked) {
-    const auto stopsWithinAHold = [&](std::string_view clones, bool isLocked) {
+TEST_F(Aiming, ASecondsHoldStopsTheBallsOnlyAfterACloneWhileUnlockedAndOnTheRoad) {
+    const auto stopsWithinAHold = [&](std::string_view clones, bool isLocked, bool isOnAButton = false) {
         LaunchRoad(clones);
         ThrowStraight();
         game->Wait(0.3f);
         if (isLocked)
             Find<MovementController>()->LockManuelInput();
-        game->Down(Middle());
+        game->Down(isOnAButton ? OnAButton() : Middle());
         game->Wait(0.9f);
         EXPECT_EQ(game->Run(), RunState::Rolling);
         game->Wait(0.2f);
@@ -151,6 +147,7 @@ TEST_F(Aiming, ASecondsHoldStopsTheBallsOnlyAfterACloneAndWhileUnlocked) {
     };
     EXPECT_TRUE(stopsWithinAHold(R"({"distance": 15})", false));
     EXPECT_FALSE(stopsWithinAHold(R"({"distance": 15})", true));
+    EXPECT_FALSE(stopsWithinAHold(R"({"distance": 15})", false, true));
     EXPECT_FALSE(stopsWithinAHold("", false));
 }
 

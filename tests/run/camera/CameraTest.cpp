@@ -38,9 +38,7 @@ TEST_F(Following, WhileAimingTheViewTurnsWithTheAimAndOpeningTheShopSnapsIt) {
     LaunchRoad(R"({"distance": 22})");
     ThrowStraight();
     WaitForRun(RunState::Aiming);
-    game->Down(Middle());
-    game->Move(Middle() + Vec2{30 * 60 / 17.5f, 0});
-    game->Wait(1);
+    AimAt(30);
     EXPECT_THAT(Find<Follower>()->transform.Position(), IsNear(Player().transform.Position(), 1e-4f));
 
     Shared().onShopEnabled->Raise();

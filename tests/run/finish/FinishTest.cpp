@@ -4,6 +4,7 @@
 #include "engine/text/Text3D.h"
 #include "run/balls/BallController.h"
 #include "run/finish/ChainStrain.h"
+#include "run/triggers/SingleClaimTrigger.h"
 #include "scenes/SharedAssets.h"
 #include "scenes/level/LevelPlan.h"
 #include "services/remote/RemoteConfig.h"
@@ -39,7 +40,7 @@ protected:
         ThrowStraight();
         AddCrowd(arrival.balls - 1, EndOfOpenRoad(Road()) - 3 * arrival.ballSize, 25);
         const Vec3 ahead = Road().PointAt({EndOfOpenRoad(Road()) - arrival.ballSize});
-        Shared().ballContainer->GetPlayerBall()->Body().MoveTo(ahead + Vec3::Up * arrival.ballSize / 2);
+        Player().Body().MoveTo(ahead + Vec3::Up * arrival.ballSize / 2);
     }
 
     void RunToTheEnd() {
@@ -56,7 +57,7 @@ protected:
     float Overshoot() const {
         const Transform& wall = finish->chains.at(BrokenWalls())->transform;
         float farthest = -100;
-        for (const Ref<Ball>& ball : Shared().ballContainer->Balls())
+        for (const Ref<Ball>& ball : Container().Balls())
             farthest = std::max(farthest, wall.ToLocal(ball->transform.Position()).z);
         return farthest;
     }
@@ -107,6 +108,19 @@ TEST_F(FinishRun, NoBallOfAHugeCrowdSqueezesThroughAWallThatHolds) {
         EXPECT_THAT(overshoot, testing::AllOf(testing::Gt(-2), testing::Lt(ChainStrain::MaxStretch)));
         EXPECT_GE(payments, finish->CollectedFinishBallCount() * 9 / 10);
     }
+}
+
+TEST_F(FinishRun, AClaimPaysForABallOnceInEachOuting) {
+    Load({1});
+    SingleClaimTrigger& claim = *Find<SingleClaimTrigger>();
+    Ball& ball = AddRollingBall({15}, 0);
+    claim.OnTriggerBall(ball);
+    claim.OnTriggerBall(ball);
+    ball.Remove(false);
+    ASSERT_EQ(&AddRollingBall({15}, 0), &ball);
+    claim.OnTriggerBall(ball);
+    game->Wait(claim.priceDuration + 0.1f);
+    EXPECT_EQ(payments, 2);
 }
 
 TEST_F(FinishRun, OnlyTheFirstEntryAndTheFirstExitAreAnnounced) {

@@ -1,19 +1,61 @@
-#include "SetPieceTest.h"
 #include "engine/core/UserError.h"
+#include "engine/physics/Physics.h"
 #include "playtest/Bot.h"
 #include "run/aiming/MovementController.h"
 #include "run/balls/BallController.h"
 #include "run/camera/Follower.h"
 #include "run/pieces/Ramp.h"
 #include "run/pieces/SpiralMovement.h"
+#include "scenes/SharedAssets.h"
 #include "scenes/level/LevelPlan.h"
 #include "services/remote/RemoteConfig.h"
+#include "support/GameLevelTest.h"
 #include "support/WorldTest.h"
 
 #include <set>
 
 namespace Cascade {
 namespace {
+
+/// The whole game on a road 10 wide, with one set piece.
+class SetPieceTest : public GameLevelTest {
+protected:
+    static constexpr float PieceDistance = 44;
+
+    static std::string LevelWith(std::string_view piece, float turn = 0) {
+        return Format(
+            R"({{"road": [{{"length": 12, "width": 10}}, {{"length": 30, "turn": {}}}, {{"length": 110}}],
+                           "clones": [{{"distance": 43, "offset": 4.2}},
+                                      {{"distance": 82, "formation": "row", "count": 3}},
+                                      {{"distance": 121, "formation": "row", "count": 3}}],
+                           "pieces": [{{"distance": {}, {}}}]}})",
+            turn, PieceDistance, piece);
+    }
+
+    /// Starts the run, with clones that no ball can hit.
+    void LaunchPiece(std::string_view type, float turn = 0) {
+        LaunchLevel(LevelWith(Format(R"("type": "{}")", type), turn));
+        for (const Ref<Ball>& clone : Container().Clones())
+            clone->BaseCollider().SetEnabled(false);
+        ThrowStraight();
+    }
+
+    static void Place(Ball& ball, float distance, float offset, float speed) {
+        const Quat facing = Container().GetRotationAtDistance(distance);
+        ball.Body().MoveTo(Container().GetPointAtDistance(distance) + facing * Vec3{offset, 0.5f, 0});
+        ball.Body().SetVelocity(facing * Vec3::Forward * speed);
+        Container().SetBallValues(ball);
+    }
+
+    /// The player's ball in front, and the rest in close rows behind it.
+    void SendBalls(int count, float speed) {
+        constexpr int PerRow = 9;
+        constexpr float Spacing = 1.05f, Front = PieceDistance - 1;
+        Place(Player(), Front, 1, speed);
+        for (int i = 0; i < count - 1; ++i)
+            AddRollingBall({Front - (i / PerRow + 1) * Spacing, (i % PerRow - PerRow / 2) * Spacing}, speed);
+    }
+};
 
 struct Piece {
     std::string_view type;
@@ -179,7 +221,7 @@ TEST_F(SetPieceTest, ABurstWhoseCloneRidesInLeavesNoBallHangingInTheAir) {
         LaunchLevel(LevelWith(Format(R"("type": "{}")", type)),
                     [] { RemoteConfig::GetInstance().Set("start_count_upgrade_value", "80"); });
         ThrowStraight();
-        Place(*Container().GetPlayerBall(), PieceDistance - 4, 4.2f, 28);
+        Place(Player(), PieceDistance - 4, 4.2f, 28);
         game->Wait(1.5f);
         ASSERT_GT(game->ActiveBalls(), 60) << type;
         for (const Ref<Ball>& ball : Container().Balls())
@@ -190,7 +232,7 @@ TEST_F(SetPieceTest, ABurstWhoseCloneRidesInLeavesNoBallHangingInTheAir) {
 TEST_F(SetPieceTest, AVortexForgetsABallThatIsBackOnTheRoadEarly) {
     LaunchPiece("VortexMovement");
     SendBalls(1, 20);
-    Ball& ball = *Container().GetPlayerBall();
+    Ball& ball = Player();
     WaitUntil([&] { return ball.IsFree(); }, "the vortex", 1);
     ball.Recapture();
     Place(ball, 100, 0, 10);
@@ -202,7 +244,7 @@ TEST_F(SetPieceTest, AVortexForgetsABallThatIsBackOnTheRoadEarly) {
 
 TEST_F(SetPieceTest, ABallCannotRollBackOffTheFootOfASpiral) {
     LaunchPiece("SpiralMovement");
-    Ball& ball = *Container().GetPlayerBall();
+    Ball& ball = Player();
     Place(ball, Container().GetClosestDistance({0, -42, PieceDistance + 8}), 0, -25);
     game->Wait(1);
     EXPECT_GT(ball.Body().Velocity().z, 0);

@@ -11,8 +11,8 @@
 #include "scenes/level/Volumes.h"
 #include "scenes/look/LavaLook.h"
 #include "scenes/look/Look.h"
+#include "scenes/models/Loops.h"
 #include "scenes/models/Paints.h"
-#include "scenes/obstacles/ObstacleKit.h"
 #include "scenes/pieces/SetPieceKit.h"
 
 namespace Cascade {
@@ -143,7 +143,7 @@ SceneObject& AddVortex(SceneObject& basin) {
     SceneObject& vortex = basin.AddChild("VortexFinish");
     SceneObject& swirl = vortex.AddChild("Swirl");
     swirl.Add<MeshRenderer>(Cached([] { return SwirlMesh(); }));
-    Spin(swirl, swirl.transform, -Vec3::Up, 120);
+    Spin(swirl.transform, -Vec3::Up, 120);
 
     SceneObject& core = vortex.AddChild("Core", {0, -ThroatDepth, 0});
     const auto glow = Cached([] {
@@ -154,7 +154,7 @@ SceneObject& AddVortex(SceneObject& basin) {
             .Build();
     });
     core.Add<MeshRenderer>(glow, Cached([] { return Material::Make({.glow = Color::Hex(0x403010)}); }));
-    Spin(core, core.transform, -Vec3::Up, 240);
+    Spin(core.transform, -Vec3::Up, 240);
     AddMotes(core, {}, ThroatRadius, {Paints::Yellow, Paints::White});
 
     AddFunnelFloor(vortex);

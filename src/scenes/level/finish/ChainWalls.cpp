@@ -23,8 +23,8 @@ constexpr float ChainHeight = 0.6f;
 constexpr int LinksPerSide = 4;
 constexpr float LockHalfWidth = 0.55f;
 constexpr float LinkPitch = (HalfWidth - LockHalfWidth) / LinksPerSide;
-constexpr float LinkRadius =
-    0.3f;  ///< Of a link's collider, and how far the balls stay from the chain's line.
+/// Of a link's collider, and how far the balls stay from the chain's line.
+constexpr float LinkRadius = 0.3f;
 constexpr Vec3 BadgeCenter{0, 1.75f, 0.35f};
 constexpr Vec3 BadgeTurn{40, 0, 0};  ///< Toward the camera, which looks down from behind.
 
