@@ -1,5 +1,6 @@
 #include "playtest/EscapeWatch.h"
 
+#include "engine/core/Log.h"
 #include "engine/physics/Physics.h"
 #include "run/Layers.h"
 #include "scenes/SharedAssets.h"
@@ -13,9 +14,13 @@ EscapeWatch::EscapeWatch() : walls(FindAll<BoxCollider>()) {
 }
 
 void EscapeWatch::Look() {
-    for (const Ref<Ball>& ball : Shared().ballContainer->Balls())
-        if (!ball->transform.Position().IsFinite() || !ball->Body().Velocity().IsFinite() || IsInWall(*ball))
-            escaped.Add(*ball);
+    for (const Ref<Ball>& ball : Shared().ballContainer->Balls()) {
+        const Vec3 place = ball->transform.Position();
+        if ((!place.IsFinite() || !ball->Body().Velocity().IsFinite() || IsInWall(*ball)) &&
+            escaped.Add(*ball))
+            Log::Warning(Format("A ball escaped {:.1f} along the road, at ({:.1f}, {:.1f}, {:.1f}).",
+                                ball->GetDistanceTravel(), place.x, place.y, place.z));
+    }
 }
 
 bool EscapeWatch::IsInWall(const Ball& ball) const {

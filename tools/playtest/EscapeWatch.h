@@ -14,7 +14,7 @@ public:
     /// Takes note of the walls of the level that is loaded.
     EscapeWatch();
 
-    /// Walls are many steps thick, so a look every few frames is enough.
+    /// Walls are many steps thick, so a look every few frames is enough. Logs where each escape was.
     void Look();
     int Count() const { return escaped.Count(); }
 

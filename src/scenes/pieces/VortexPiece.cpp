@@ -46,14 +46,11 @@ void AddFunnelLook(SceneObject& funnel, float width) {
                                .blend = Blend::Transparent,
                                .isTwoSided = true});
     });
-    funnel.Add<MeshRenderer>(Cached(width,
-                                    [width] {
-                                        const auto point = [width](Vec2 uv) {
-                                            return FunnelPoint(width, -360 * uv.x, uv.y);
-                                        };
-                                        return MeshBuilder().Surface(Sides, 4, point).Build();
-                                    }),
-                             swirl);
+    const auto bowl = Cached(width, [width] {
+        const auto point = [width](Vec2 uv) { return FunnelPoint(width, -360 * uv.x, uv.y); };
+        return MeshBuilder().Surface(Sides, 4, point).Build();
+    });
+    funnel.Add<MeshRenderer>(bowl, swirl);
     funnel.Add<MeshRenderer>(Cached(width, [width] {
         std::vector<Vec3> brim;
         for (int i = 0; i <= Sides; ++i)
