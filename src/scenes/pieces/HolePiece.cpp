@@ -37,14 +37,19 @@ Vec3 ArchPoint(float width, float z, float across) {
     return BedAt(z) + Vec3{flat.x, flat.z, 0};
 }
 
+/// `degrees` round the mouth from its far side.
+Vec3 RimPoint(float width, float degrees) {
+    return AroundRectangle({width + RailWidth, MouthLength}, degrees, Squareness) +
+           Vec3{0, -0.25f, MouthLength / 2};
+}
+
 void AddStripedRim(MeshBuilder& mesh, float width) {
     constexpr int Stripes = 24, PointsPerStripe = 2;
     for (int stripe = 0; stripe < Stripes; ++stripe) {
         std::vector<Vec3> points;
         for (int i = 0; i <= PointsPerStripe; ++i) {
             const float degrees = (stripe + float(i) / PointsPerStripe) * 360 / Stripes;
-            points.push_back(AroundRectangle({width + RailWidth, MouthLength}, degrees, Squareness) +
-                             Vec3{0, -0.25f, MouthLength / 2});
+            points.push_back(RimPoint(width, degrees));
         }
         mesh.Tube(points, 0.5f, {.color = stripe % 2 ? White : Purple});
     }
@@ -100,8 +105,8 @@ void AddTunnel(SceneObject& root, float width) {
 void AddDarkness(SceneObject& root, float width, Collider& entry) {
     const auto mesh = Cached(width, [width] {
         const auto point = [width](Vec2 uv) {
-            const Vec3 arch = ArchPoint(width, MouthLength, uv.x);
-            return Lerp(arch.WithY(BedAt(MouthLength).y), arch, uv.y);
+            const Vec3 rim = RimPoint(width, Lerp(-90, 90, uv.x));
+            return Lerp(BedAt(rim.z) + Vec3::Right * rim.x, rim, uv.y);
         };
         return MeshBuilder().Surface(14, 1, point, {.color = Gloom}).Build();
     });
