@@ -69,7 +69,7 @@ int RunCampaign(int argc, char** argv) {
     });
 
     const std::vector<std::vector<Sample>> surveys = SurveyEverySeed(plan);
-    fmt::print("{} of {} players got through, with every run ended.\n", surveys.size(), plan.seeds);
+    fmt::print("{} of {} players got through.\n", surveys.size(), plan.seeds);
     if (!surveys.empty())
         fmt::print("\n{}", TableOf(surveys));
     return surveys.size() == plan.seeds && std::ranges::all_of(surveys, IsSound) ? EXIT_SUCCESS
