@@ -18,7 +18,6 @@ namespace {
 using namespace RemoteKeywords;
 
 constexpr int AdModes = 5;
-constexpr int LongestRomp = 600;  ///< Frames.
 
 constexpr Keyword<bool> Switches[] = {
     BannerEnabled,       VortexFinishIsEnabled,     DynamicUpgradeFXIsEnabled,
@@ -92,8 +91,9 @@ void RompAndLeave(Playtest& game, Round& round, int frames, bool skipsRuns) {
     Monkey monkey(game, round);
     monkey.skipsRuns = skipsRuns;
     monkey.changesAdMode = round.OneIn(4);
+    const int longestRomp = skipsRuns ? 800 : 2400;  // Frames; a whole run takes over a thousand.
     while (frames > 0) {
-        frames -= monkey.Romp(std::min(frames, 1 + round.chance.Below(LongestRomp)));
+        frames -= monkey.Romp(std::min(frames, 1 + round.chance.Below(longestRomp)));
         if (frames <= 0 || round.OneIn(2))
             monkey.ProveWayOut();
     }
