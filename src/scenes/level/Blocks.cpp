@@ -6,7 +6,6 @@
 #include "scenes/level/LevelChecks.h"
 #include "scenes/level/Volumes.h"
 #include "scenes/look/Look.h"
-#include "scenes/models/Paints.h"
 
 namespace Cascade {
 namespace {
@@ -16,23 +15,38 @@ constexpr float Footing = 0.6f;  ///< How far that reaches into the road, for wh
 /// The colliders reach far above and below, so that they hold on slopes and for balls of any size.
 constexpr float SolidHeight = 10;
 
+MeshBuilder Slab(const MeshBuilder::Outline& outline, float top, float bevel) {
+    const MeshPart laidFlat{.at = {0, (top - Footing) / 2, 0}, .turn = {90, 0, 0}};
+    return MeshBuilder().Extrude(outline, top + Footing, bevel, laidFlat);
+}
+
+/// It is made of the rails' stuff, as it does what they do: their strong colour all round, and their pattern
+/// on top.
+std::shared_ptr<Mesh> WallMesh(const MeshBuilder::Outline& outline) {
+    constexpr Vec2 WithinPattern{1, 0.3f};
+    constexpr float PatternScale = 2.2f, PatternTurn = 25, FootShade = 0.55f;
+    MeshBuilder body = Slab(outline, Height, 0.15f);
+    body.Edit([=](Vertex& vertex) {
+        vertex.uv = WithinPattern;
+        const float shade = Lerp(FootShade, 1, InverseLerp(-Footing, Height, vertex.position.y));
+        vertex.color = Pixel::From(Color::White.Shaded(shade));
+    });
+    // Its deeper bevel, and sides drawn in a little, keep this within the body but for a lid.
+    MeshBuilder lid = Slab(outline, Height + 0.1f, 0.44f);
+    lid.Edit([](Vertex& vertex) {
+        vertex.position -= vertex.normal.WithY(0) * 0.06f;
+        const Vec3 turned = Quat::Yaw(PatternTurn) * vertex.position * PatternScale;
+        vertex.uv = {turned.x, turned.z};
+    });
+    return body.Add(lid).Build();
+}
+
 /// `outline` is the shape from above, with y pointing ahead of `root`.
 void AddLook(SceneObject& root, const RoadLayout& road, float distance, const MeshBuilder::Outline& outline) {
     const Quat tilt = road.RotationAt(distance) * road.FacingAt(distance).Inverse();
     SceneObject& look = root.AddChild("Look");
     look.transform.SetRotation(tilt * root.transform.Rotation());
-    const auto slab = [&](float top, float bevel, Color color) {
-        const MeshPart laidFlat{.at = {0, (top - Footing) / 2, 0}, .turn = {90, 0, 0}, .color = color};
-        return MeshBuilder().Extrude(outline, top + Footing, bevel, laidFlat);
-    };
-    // Plain, where the rails that it matches are striped.
-    MeshBuilder body = slab(Height, 0.15f, Color::White);
-    body.Edit([](Vertex& vertex) { vertex.uv = {}; });
-    look.Add<MeshRenderer>(body.Build(), RoadLook().outSide);
-    // Its deeper bevel, and sides drawn in a little, keep this within the body but for a pale lid.
-    MeshBuilder lid = slab(Height + 0.1f, 0.44f, Paints::Cream);
-    lid.Edit([](Vertex& vertex) { vertex.position -= vertex.normal.WithY(0) * 0.06f; });
-    look.Add<MeshRenderer>(lid.Build());
+    look.Add<MeshRenderer>(WallMesh(outline), RoadLook().outSide);
 }
 
 /// For a shape that is `size` across and along, before the entry's yaw.

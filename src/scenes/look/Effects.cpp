@@ -53,7 +53,7 @@ ParticleStyle Sparkles(int count, float speed, Color color) {
 /// A whole crowd may be claimed within a second, so each ball's share is small.
 void BuildMoneyClaim(SceneObject& root) {
     root.Add<ParticleEmitter>(ParticleStyle{.material = SpriteDecal("coin"),
-                                            .burst = 2,
+                                            .burst = 1,
                                             .spread = {5, 30},
                                             .speed = {9, 13},
                                             .lifetime = {0.5f, 0.65f},

@@ -22,4 +22,6 @@ inline constexpr Color Purple = Color::Hex(0x8B48F5);
 inline constexpr Color Pink = Color::Hex(0xFF5FA8);
 inline constexpr Color Blush = Color::Hex(0xFFA6BC);
 
+inline constexpr Color Rainbow[] = {Pink, Orange, Yellow, Mint, Blue, Purple};
+
 }  // namespace Cascade::Paints

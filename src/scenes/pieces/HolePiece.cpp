@@ -75,7 +75,7 @@ std::shared_ptr<Mesh> TunnelMesh(float width) {
         for (int i = 0; i <= PointsPerRib; ++i)
             points.push_back(
                 ArchPoint(width, Lerp(RoofStart.z, RoofEnd.z, float(rib) / Ribs), float(i) / PointsPerRib));
-        tunnel.Tube(points, 0.2f, {.color = Rainbow[rib - 1]});
+        tunnel.Tube(points, 0.2f, {.color = Paints::Rainbow[rib - 1]});
     }
     return tunnel.Build();
 }

@@ -12,8 +12,6 @@
 namespace Cascade {
 
 inline constexpr float RestingHeight = 0.5f;  ///< Of a ball's centre, above the deck.
-inline constexpr Color Rainbow[] = {Paints::Pink, Paints::Orange, Paints::Yellow,
-                                    Paints::Mint, Paints::Blue,   Paints::Purple};
 
 /// The stretch of road that a set piece takes.
 struct Site {

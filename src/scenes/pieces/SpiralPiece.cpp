@@ -1,10 +1,10 @@
 // The road ends at a brink, and goes on far below it. Between the two a slide winds down to the left.
+// Its middle stays empty, as the camera looks across it at the balls once in every turn.
 #include "run/pieces/SpiralMovement.h"
 #include "scenes/SharedAssets.h"
 #include "scenes/level/RoadBuilder.h"
 #include "scenes/level/Volumes.h"
 #include "scenes/look/Look.h"
-#include "scenes/models/Loops.h"
 #include "scenes/pieces/SetPieceKit.h"
 #include "scenes/pieces/SetPieces.h"
 
@@ -81,7 +81,7 @@ std::shared_ptr<Mesh> SlideMesh(std::span<const Affine> frames) {
     MeshBuilder slide;
     for (std::size_t first = 0; first + 1 < frames.size(); first += BandLength)
         slide.Sweep(trough, frames.subspan(first, std::min(BandLength + 1, frames.size() - first)),
-                    {.color = Rainbow[first / BandLength % std::size(Rainbow)]});
+                    {.color = Paints::Rainbow[first / BandLength % std::size(Paints::Rainbow)]});
     slide.Sweep(underside, frames, {.color = Paints::Cream});
     for (const float side : {-1.0f, 1.0f}) {
         std::vector<Vec3> lip;
@@ -90,33 +90,6 @@ std::shared_ptr<Mesh> SlideMesh(std::span<const Affine> frames) {
         slide.Tube(lip, 0.28f).Sphere(0.45f, {.at = lip.front(), .color = Paints::Gold, .sides = 12});
     }
     return slide.Build();
-}
-
-/// The striped pole that the slide hangs from, with a star on top.
-void AddMast(SceneObject& root, const Spiral& spiral, std::span<const Affine> frames) {
-    constexpr float Stripe = 1.5f, Top = 1;
-    constexpr std::size_t FramesPerSpoke = 12;
-    const Vec3 axis{-spiral.radius, 0, LeadIn.z};
-    root.AddChild("Mast").Add<MeshRenderer>(Cached(spiral, [&] {
-        MeshBuilder mast;
-        for (int i = 0; i * Stripe < spiral.depth + 2 * Top; ++i)
-            mast.Cylinder(0.28f, Stripe,
-                          {.at = axis.WithY(Top - (i + 0.5f) * Stripe),
-                           .color = i % 2 ? Paints::White : Paints::Red,
-                           .sides = 10});
-        for (std::size_t i = FramesPerSpoke; i < frames.size(); i += FramesPerSpoke)
-            mast.Rod(frames[i].Point({0, -0.35f, 0}), axis.WithY(frames[i].origin.y - 2), 0.14f,
-                     {.sides = 6});
-        return mast.Build();
-    }));
-
-    SceneObject& star = root.AddChild("Star", axis.WithY(Top + 0.9f));
-    star.Add<MeshRenderer>(Cached([] {
-        return MeshBuilder()
-            .Extrude(Outlines::Star(5, 1.2f, 0.65f), 0.45f, 0.15f, {.color = Paints::Gold})
-            .Build();
-    }));
-    Spin(star.transform, Vec3::Up, 120);
 }
 
 void AddSlide(SceneObject& root, const Spiral& spiral, std::span<const Affine> frames) {
@@ -192,9 +165,8 @@ PieceBuild ReadSpiral(PiecePlan& plan) {
         ride.enterCollider = AddGate(root, "Entry", site.width, 0.1f, -2);
         CatchStraysAround(root, spiral, *ride.enterCollider);
 
-        const std::vector<Affine> frames = TraceSlide(ride, site.width);
-        AddSlide(root, spiral, frames);
-        AddMast(root, spiral, frames);
+        AddSlide(root, spiral, TraceSlide(ride, site.width));
+        AddPennants(root, site.width, -1, Paints::Purple);
         AddLanding(root, site, spiral.depth);
     };
 }

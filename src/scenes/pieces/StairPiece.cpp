@@ -67,8 +67,8 @@ PieceBuild ReadStair(PiecePlan& plan) {
         const int steps = static_cast<int>(std::round(site.Length() / IdealTread));
         for (int step = 0; step < steps; ++step)
             AddStep(root, Vec3{0, -depth, site.Length()} * (float(step + 1) / steps), site.Length() / steps,
-                    site.width, Rainbow[step % std::size(Rainbow)]);
-        AddPennants(root, site.width, 0, Rainbow[0]);
+                    site.width, Paints::Rainbow[step % std::size(Paints::Rainbow)]);
+        AddPennants(root, site.width, 0, Paints::Rainbow[0]);
 
         auto& stair = root.Add<Stair>();
         stair.startCollider = AddGate(root, "Start", site.width, 0.1f, -1);

@@ -8,6 +8,7 @@
 #include "progression/hud/UIHudSpawner.h"
 #include "scenes/SharedAssets.h"
 #include "scenes/kit/Kit.h"
+#include "scenes/kit/Motion.h"
 #include "scenes/main/UiCamera.h"
 
 namespace Cascade {
@@ -101,7 +102,7 @@ Button& AddShopButton(Kit::Parent area, UIHandler& hud) {
 /// The count takes the shop button's place, where it does not hide the road ahead.
 void AddCombo(Kit::Parent area) {
     SceneObject& root = Kit::Group(area, "Combo");
-    SceneObject& content = Kit::Group(root, "Content", At(Anchor::TopRight, {-150, -380}, {230, 200}));
+    SceneObject& content = Kit::Group(root, "Content", At(Anchor::TopRight, {-160, -380}, {210, 200}));
     content.transform.SetLocalRotation(Quat::Euler({0, 0, -6}));
     Kit::Text(content, "连击", 50, Row(Anchor::Bottom, 25, 50));
     content.SetActive(false);
@@ -129,21 +130,29 @@ CoinFly& AddWallet(UIHandler& hud) {
     auto& coins = Kit::Group(sheet, "Coins").Add<UICurrencyMovement>();
     coins.target = balance.icon.rect;
     coins.animatedCoinPrefab = {"Coin", [](SceneObject& coin) {
-                                    coin.Add<UiRect>(Centered({}, {76, 76}));
+                                    coin.Add<UiRect>(Centered({}, {62, 62}));
                                     coin.Add<UiImage>().sprite = Sprite("coin");
                                     Kit::PopIn(coin);
                                 }};
     return coins;
 }
 
+/// It fades well before its rise is over, which lets the burst that it came from show.
+void BuildFloatingText(SceneObject& text) {
+    constexpr float GrownAt = 0.1f, FadeStart = 0.35f, FadeEnd = 0.65f;
+    text.Add<UiRect>(Centered({}, {280, 70}));
+    text.Add<Label>().format.size = 46;
+    text.Add<Outline>(Palette::Ink, 3.5f);
+    text.Add<Kit::Motion>([&group = text.Add<CanvasGroup>()](Transform& target, float seconds) {
+        target.SetLocalScale(Vec3::All(Lerp(0.6f, 1, SmoothStep(0, GrownAt, seconds))));
+        group.alpha = 1 - SmoothStep(FadeStart, FadeEnd, seconds);
+    });
+}
+
 FloatingTexts& AddFloatingTexts() {
     auto& spawner = Kit::Sheet("FloatingTexts", Kit::Tier::FloatingTexts).Add<UIHudSpawner>();
-    spawner.textPrefab = {"FloatingText", [](SceneObject& text) {
-                              text.Add<UiRect>(Centered({}, {280, 70}));
-                              text.Add<Label>().format.size = 42;
-                              text.Add<Outline>(Palette::Ink.WithAlpha(0.7f), 3.0f);
-                              Kit::PopIn(text);
-                          }};
+    spawner.textPrefab = {"FloatingText", BuildFloatingText};
+    spawner.poolAmount = 40;
     return spawner;
 }
 

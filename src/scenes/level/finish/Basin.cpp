@@ -9,6 +9,7 @@
 #include "scenes/level/LevelPlan.h"
 #include "scenes/level/RoadBuilder.h"
 #include "scenes/level/Volumes.h"
+#include "scenes/level/finish/Festivities.h"
 #include "scenes/look/LavaLook.h"
 #include "scenes/look/Look.h"
 #include "scenes/models/Loops.h"
@@ -63,7 +64,7 @@ void AddRim(SceneObject& basin) {
 std::shared_ptr<Mesh> SwirlMesh() {
     constexpr int Arms = 12;
     constexpr float Twist = 110;  ///< Degrees, from the throat to the brim.
-    constexpr Color Paint[] = {Color::Hex(0x7B3FF2), Color::Hex(0xFF6FC8), Color::Hex(0x35B8FF)};
+    constexpr Color Paint[] = {Color::Hex(0x8450FF), Color::Hex(0xFF6FC8), Color::Hex(0x35B8FF)};
     MeshBuilder swirl;
     for (int arm = 0; arm < Arms; ++arm) {
         const auto point = [arm](Vec2 uv) {
@@ -75,7 +76,7 @@ std::shared_ptr<Mesh> SwirlMesh() {
     }
     return swirl
         .Edit([](Vertex& vertex) {
-            const float shade = Lerp(1, 0.5f, InverseLerp(-BrimDepth, -ThroatDepth, vertex.position.y));
+            const float shade = Lerp(1, 0.6f, InverseLerp(-BrimDepth, -ThroatDepth, vertex.position.y));
             vertex.color = Pixel::From(vertex.color.ToColor().Shaded(shade));
         })
         .Build();
@@ -142,7 +143,8 @@ void AddStir(SceneObject& vortex) {
 SceneObject& AddVortex(SceneObject& basin) {
     SceneObject& vortex = basin.AddChild("VortexFinish");
     SceneObject& swirl = vortex.AddChild("Swirl");
-    swirl.Add<MeshRenderer>(Cached([] { return SwirlMesh(); }));
+    const auto vivid = Cached([] { return Material::Make({.isLit = false}); });
+    swirl.Add<MeshRenderer>(Cached([] { return SwirlMesh(); }), vivid);
     Spin(swirl.transform, -Vec3::Up, 120);
 
     SceneObject& core = vortex.AddChild("Core", {0, -ThroatDepth, 0});
@@ -206,6 +208,7 @@ void AddBasin(Finish& finish) {
     AddRim(basin);
     finish.vortexFinish = AddVortex(basin);
     finish.lavaFinish = AddLavaPool(basin);
+    AddFinale(finish, basin.transform.LocalPosition() + Vec3{0, -0.3f, Radius - 1.2f});
     // The camera keeps its distance from this point, which is drawn toward it to fit the whole basin in.
     finish.cameraPoint = basin.AddChild("CameraPoint", {0, 4.5f, -10}).transform;
 }

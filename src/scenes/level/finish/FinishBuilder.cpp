@@ -5,11 +5,11 @@
 #include "run/finish/Finish.h"
 #include "run/triggers/SingleClaimTrigger.h"
 #include "scenes/SharedAssets.h"
-#include "scenes/kit/Palette.h"
 #include "scenes/level/RoadBuilder.h"
 #include "scenes/level/Volumes.h"
 #include "scenes/level/finish/Basin.h"
 #include "scenes/level/finish/ChainWalls.h"
+#include "scenes/level/finish/Festivities.h"
 #include "scenes/models/Paints.h"
 
 namespace Cascade {
@@ -73,7 +73,7 @@ std::shared_ptr<Mesh> LaneMesh() {
         for (const float side : {-1.0f, 1.0f})
             AddPost(lane, {side * PostOffset, 0, from}, WallColors[i]);
     }
-    AddBay(lane, from, FinishLength, Palette::Night);
+    AddBay(lane, from, FinishLength, Paints::Pink);
     for (const float side : {-1.0f, 1.0f}) {
         AddFlag(lane, side);
         AddPost(lane, {side * PostOffset, 0, FinishLength - 0.2f}, Paints::Gold);
@@ -118,6 +118,7 @@ void AddWalls(Finish& finish, std::span<const int> counts) {
         ChainStrain& strain = AddChainWall(walls, WallDistance(i), counts[i]);
         strain.onOutlasted.Add(finish, &Finish::StopBalls);
         strains.emplace_back(strain);
+        AddBalloons(finish, *strain.wall, Paints::Rainbow[i]);
         finish.chains.push_back(strain.wall);
         finish.fakeChains.emplace_back(AddStandInChainWall(standIns, WallDistance(i), counts[i]));
     }
@@ -147,6 +148,7 @@ void BuildFinish(SceneObject& levelRoot, const LevelPlan& level) {
     finish.enterCollider = AddLaneTrigger(root, "Enter", 0);
     finish.exitCollider = AddLaneTrigger(root, "Exit", FinishLength - 0.5f);
     AddLaneTrigger(root, "Hole", FinishLength).object.Add<HoleTrigger>();
+    AddWelcome(finish);
     AddWalls(finish, level.chains);
     AddBasin(finish);
 }
