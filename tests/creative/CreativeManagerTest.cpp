@@ -186,7 +186,7 @@ TEST_F(CreativeManagerTest, UpgradesAreFreeAndNeitherTheyNorTheBalanceGoBelowThe
     EXPECT_THAT(Ui().VisibleTexts(), testing::IsSupersetOf({"3 LEVEL", "1 LEVEL", "1600.0"}));
 
     Use("DecreaseCurrency", 2);
-    EXPECT_EQ(Shared().currency->CurrentCurrency(), 0);
+    EXPECT_EQ(Balance(), 0);
     Open(GamePage);
     Use("UseDefault");
     EXPECT_EQ(Shared().upgradeConfigs->GetLevel(UpgradeType::Count), 1);

@@ -20,7 +20,6 @@ protected:
         WaitUntil([&] { return game->ActiveBalls() > 5; }, "a burst");
     }
 
-    static float Balance() { return Shared().currency->CurrentCurrency(); }
     static Vec3 PlayerBallPlace() { return Shared().ballContainer->GetPlayerBall()->transform.Position(); }
 };
 

@@ -96,22 +96,37 @@ TEST_F(OperatorJourneyTest, OverridesLastThroughLevelsAndRestartsUntilTheyAreRes
     expectDefaults();
 }
 
-TEST_F(OperatorJourneyTest, ALevelPlaysToItsEndAtEitherEndOfTheBallSizesAndAtTopSpeed) {
+/// A level, and an end of the ball size's bar.
+class OddBallsAtTopSpeed : public OperatorTest, public testing::WithParamInterface<std::pair<int, int>> {};
+
+TEST_P(OddBallsAtTopSpeed, StayOnTheRoadAndCanWin) {
+    const auto [level, barEnd] = GetParam();
+    options.deployment.remote["android_level_list"] = Format("{}", level);
     LaunchToLevel();
     Open(GamePage);
     Use("GameSpeed", 2);
-    for (const float barEnd : {0, 1}) {
-        Open(CameraPage);
-        Slide("ballSizeScrollbar", barEnd);
+    Open(CameraPage);
+    Slide("ballSizeScrollbar", barEnd);
+
+    constexpr int MostTries = 6;
+    BotReport report;
+    for (int tries = 0; tries < MostTries && report.run != RunState::Won; ++tries) {
         Open(LevelPage);
         UseAndReload("RestartLevel");
-
-        const BotReport report = Play(*game, BotStyle::Aimed);
-
-        EXPECT_THAT(report.run, testing::AnyOf(RunState::Won, RunState::Lost));
-        EXPECT_EQ(report.escaped, 0) << "ball size " << Shared().gameConfigs->BallSize();
+        report = Play(*game, BotStyle::Aimed);
+        EXPECT_EQ(report.escaped, 0);
     }
+    EXPECT_EQ(report.run, RunState::Won);
+    EXPECT_EQ(Shared().gameConfigs->BallSize(), barEnd == 0 ? 0.25f : 3);
+    EXPECT_EQ(Time::Scale(), 2);
 }
+
+// A plain road, a jump over lava, a spiral, and the narrowest lanes.
+constexpr std::pair<int, int> Trials[] = {{1, 0}, {7, 0}, {7, 1}, {9, 1}, {18, 1}};
+
+INSTANTIATE_TEST_SUITE_P(, OddBallsAtTopSpeed, testing::ValuesIn(Trials), [](const auto& info) {
+    return Format("Level{}{}", info.param.first, info.param.second == 0 ? "Small" : "Large");
+});
 
 }  // namespace
 }  // namespace Cascade

@@ -1,6 +1,7 @@
 #include "support/GameTest.h"
 
 #include "engine/ui/UiSystem.h"
+#include "scenes/SharedAssets.h"
 
 #include <fmt/ranges.h>
 
@@ -71,6 +72,10 @@ void GameTest::SkipAd() {
     constexpr float ForTheResult = 0.05f;
     Press("ad.close");
     game->Wait(ForTheResult);
+}
+
+float GameTest::Balance() {
+    return Shared().currency->CurrentCurrency();
 }
 
 bool GameTest::Shows(std::string_view text) {

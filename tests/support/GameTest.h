@@ -33,6 +33,7 @@ protected:
     void WatchAd();
     void SkipAd();
 
+    static float Balance();
     /// Whether some text on the screen contains this.
     static bool Shows(std::string_view text);
     /// What has been given to that service since this or `TakeEventNames` was last called.

@@ -36,8 +36,6 @@ protected:
 
     void TouchTheRoad() { game->Tap(game->host.screen.size / 2); }
 
-    static float Balance() { return Shared().currency->CurrentCurrency(); }
-
     /// Of count, income and direction.
     static std::array<int, 3> Levels() {
         const UpgradeConfigs& upgrades = *Shared().upgradeConfigs;

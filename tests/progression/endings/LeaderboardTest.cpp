@@ -4,11 +4,11 @@
 #include "engine/core/UserError.h"
 #include "engine/ui/Label.h"
 #include "framework/sound/SFXPlayer.h"
-#include "progression/endings/EndingsTest.h"
 #include "progression/endings/RankItem.h"
 #include "progression/endings/SuccessPanel.h"
 #include "run/GameStatusHandler.h"
 #include "scenes/content/Ranks.h"
+#include "support/EndingsTest.h"
 
 namespace Cascade {
 namespace {

@@ -1,9 +1,10 @@
-#include "progression/endings/EndingsTest.h"
+#include "support/EndingsTest.h"
 
 namespace Cascade {
 namespace {
 
-using testing::ElementsAre, testing::UnorderedElementsAre;
+using testing::ElementsAre;
+using testing::UnorderedElementsAre;
 
 using Losing = EndingsTest;
 class LosingByAd : public EndingsByAdTest {};

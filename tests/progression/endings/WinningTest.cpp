@@ -1,11 +1,12 @@
 #include "engine/ui/UiSystem.h"
-#include "progression/endings/EndingsTest.h"
 #include "run/GameStatusHandler.h"
+#include "support/EndingsTest.h"
 
 namespace Cascade {
 namespace {
 
-using testing::Contains, testing::ElementsAre;
+using testing::Contains;
+using testing::ElementsAre;
 
 using Winning = EndingsTest;
 class WinningByAd : public EndingsByAdTest {};
@@ -13,10 +14,6 @@ INSTANTIATE_TEST_SUITE_P(, WinningByAd, EveryAdFate, NameOfFate);
 
 int CollectedAmount() {
     return static_cast<int>(GameStatusHandler::Instance->GetCollectedCurrency());
-}
-
-float Balance() {
-    return Shared().currency->CurrentCurrency();
 }
 
 TEST_P(WinningByAd, TheBonusIsPaidOnlyForAWholeVideo) {
