@@ -5,11 +5,13 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleEmitter.h"
 #include "engine/render/Texture.h"
-#include "engine/tween/Animator.h"
+#include "scenes/models/Loops.h"
 #include "scenes/models/Paints.h"
 
 namespace Cascade {
 namespace {
+
+constexpr Color Lime = Color::Hex(0x5BE83E);
 
 /// Pops up at once, and shrinks away at the end.
 const Curve Pop{{{0, 0.3f}, {0.15f, 1}, {0.65f, 1}, {1, 0}}};
@@ -30,11 +32,20 @@ std::shared_ptr<Material> RingDecal() {
     return Cached(0, [&] { return Decal(Texture::From(Image::Paint(96, 96, ring), Wrap::Clamp)); });
 }
 
-/// Points up, and faces -z.
-MeshBuilder Arrow(const MeshPart& part) {
-    const MeshBuilder::Outline outline{{0, 0.5f},      {0.48f, -0.02f}, {0.2f, -0.02f},  {0.2f, -0.5f},
-                                       {-0.2f, -0.5f}, {-0.2f, -0.02f}, {-0.48f, -0.02f}};
-    return MeshBuilder().Extrude(outline, 0.24f, 0.06f, part);
+/// Points up, and faces -z. Its dark rim sets off any colour against any road.
+MeshBuilder Arrow(Vec3 turn, Color color = {}) {
+    const MeshBuilder::Outline face{{0, 0.5f},      {0.48f, -0.02f}, {0.2f, -0.02f},  {0.2f, -0.5f},
+                                    {-0.2f, -0.5f}, {-0.2f, -0.02f}, {-0.48f, -0.02f}};
+    const MeshBuilder::Outline rim{{0, 0.62f},       {0.66f, -0.1f},  {0.28f, -0.1f}, {0.28f, -0.58f},
+                                   {-0.28f, -0.58f}, {-0.28f, -0.1f}, {-0.66f, -0.1f}};
+    return MeshBuilder()
+        .Extrude(face, 0.2f, 0, {.turn = turn, .color = color})
+        .Extrude(rim, 0.12f, 0, {.turn = turn, .color = Paints::Soot});
+}
+
+/// As bright as the icons of the interface, whichever way it is turned.
+std::shared_ptr<Material> Unshaded() {
+    return Cached([] { return Material::Make({.isLit = false}); });
 }
 
 ParticleStyle Sparkles(int count, float speed, Color color) {
@@ -47,6 +58,22 @@ ParticleStyle Sparkles(int count, float speed, Color color) {
             .size = {0.6f, 1.1f},
             .drag = 4,
             .colors = {color, Lerp(color, Color::White, 0.6f)},
+            .sizeOverLife = Pop};
+}
+
+ParticleStyle RisingArrows(Color color) {
+    return {.material = Unshaded(),
+            .mesh = Cached([] {
+                return Arrow({35, 0, 0}).Build();
+            }),
+            .burst = 7,
+            .radius = 1.9f,
+            .spread = {70, 90},
+            .speed = {0.5f, 1.5f},
+            .lifetime = {0.6f, 0.85f},
+            .size = {0.7f, 1.1f},
+            .gravity = {0, 13, 0},
+            .colors = {color},
             .sizeOverLife = Pop};
 }
 
@@ -81,48 +108,35 @@ Template UpBurst(const std::string& name, Color color, Color accent) {
                     .colors = {accent},
                     .sizeOverLife = {{{0, 0.15f}, {0.35f, 0.75f}, {1, 1}}},
                     .colorOverLife = Gradient::Linear(Color::White, Color::White.WithAlpha(0))});
-                root.Add<ParticleEmitter>(ParticleStyle{.mesh = Cached([] {
-                                                            return Arrow({.turn = {25, 0, 0}}).Build();
-                                                        }),
-                                                        .burst = 7,
-                                                        .radius = 1.5f,
-                                                        .spread = {70, 90},
-                                                        .speed = {0.5f, 1.5f},
-                                                        .lifetime = {0.6f, 0.85f},
-                                                        .size = {0.6f, 1},
-                                                        .gravity = {0, 13, 0},
-                                                        .colors = {color},
-                                                        .sizeOverLife = Pop});
+                root.Add<ParticleEmitter>(RisingArrows(color));
             }};
 }
 
 /// An arrow that bobs over a waiting ball.
 void BuildIndicator(SceneObject& root) {
-    const auto mesh = Cached([] {
-        return Arrow({.turn = {45, 0, 180}, .color = Color::Hex(0x5BE83E)}).Build();
-    });
+    const auto mesh = Cached([] { return Arrow({45, 0, 180}, Lime).Build(); });
     SceneObject& arrow = root.AddChild("Arrow");
-    arrow.Add<MeshRenderer>(mesh);
+    arrow.Add<MeshRenderer>(mesh, Unshaded());
     const auto bob = [&place = arrow.transform](float progress) {
         place.SetLocalPosition({0, 1.45f + 0.45f * std::sin(Pi * progress), 0});
     };
     bob(0);
-    auto& animator = root.Add<Animator>();
-    animator.AddState("Bob", {.duration = 0.7f, .loops = true, .pose = bob});
-    animator.Play("Bob");
+    Loop(root, 0.7f, bob);
 }
 
 void BuildUpgradeMoney(SceneObject& root) {
-    root.Add<MeshRenderer>(Cached([] {
+    const auto coin = Cached([] {
         return MeshBuilder()
-            .RoundedCylinder(0.45f, 0.16f, 0.05f, {.turn = {90, 0, 0}, .color = Paints::Gold, .sides = 14})
-            .Extrude(Outlines::Star(5, 0.3f, 0.15f), 0.22f, 0, {.color = Paints::Yellow})
+            .Cylinder(0.55f, 0.14f, {.turn = {90, 0, 0}, .color = Paints::Orange, .sides = 14})
+            .Cylinder(0.44f, 0.18f, {.turn = {90, 0, 0}, .color = Paints::Yellow, .sides = 14})
+            .Extrude(Outlines::Star(5, 0.32f, 0.16f), 0.22f, 0, {.color = Paints::White})
             .Build();
-    }));
+    });
+    root.Add<MeshRenderer>(coin, Unshaded());
 }
 
 void BuildUpgradeDirection(SceneObject& root) {
-    root.Add<MeshRenderer>(Cached([] { return Arrow({.color = Paints::Purple}).Build(); }));
+    root.Add<MeshRenderer>(Cached([] { return Arrow({}, Paints::Orange).Build(); }), Unshaded());
 }
 
 }  // namespace
@@ -130,8 +144,8 @@ void BuildUpgradeDirection(SceneObject& root) {
 std::vector<PoolingItems> PooledEffects() {
     return {{{"MoneyClaimFX", BuildMoneyClaim}, 20},
             {{"Indicator", BuildIndicator}, 20},
-            {UpBurst("BlueUpFX", Paints::Blue, Paints::Sky), 2},
-            {UpBurst("GreenUpFX", Paints::Green, Paints::Green), 2},
+            {UpBurst("BlueUpFX", Paints::Sky, Paints::Blue), 2},
+            {UpBurst("GreenUpFX", Lime, Paints::Green), 2},
             {UpBurst("WhiteUpFX", Paints::White, Paints::Gold), 2},
             {{"UpgradeMoney", BuildUpgradeMoney}, 20},
             {{"UpgradeDirection", BuildUpgradeDirection}, 10}};

@@ -132,6 +132,7 @@ void AddCamera(const SharedAssets& shared) {
     // The mount looks straight at the ball. Tilted up from that, the camera shows more of what lies ahead.
     auto& camera = mount.AddChild("Camera", {}, Quat::Euler({-4, 0, 0})).Add<Camera>();
     camera.fieldOfView = 66;
+    camera.nearClip = 3;  // On the way down a spiral it passes through the turn above, which must not show.
     camera.farClip = HazeEnd;
 
     auto& movement = mount.Add<CameraMovement>();

@@ -70,6 +70,11 @@ std::vector<Affine> TraceSlide(const SpiralMovement& ride, float roadWidth) {
     return frames;
 }
 
+/// Paler than any ball.
+Color BandColor(std::size_t band) {
+    return Lerp(Paints::Rainbow[band % std::size(Paints::Rainbow)], Paints::White, 0.35f);
+}
+
 std::shared_ptr<Mesh> SlideMesh(std::span<const Affine> frames) {
     constexpr float Half = SlideWidth / 2;
     constexpr std::size_t BandLength = 3;
@@ -81,7 +86,7 @@ std::shared_ptr<Mesh> SlideMesh(std::span<const Affine> frames) {
     MeshBuilder slide;
     for (std::size_t first = 0; first + 1 < frames.size(); first += BandLength)
         slide.Sweep(trough, frames.subspan(first, std::min(BandLength + 1, frames.size() - first)),
-                    {.color = Paints::Rainbow[first / BandLength % std::size(Paints::Rainbow)]});
+                    {.color = BandColor(first / BandLength)});
     slide.Sweep(underside, frames, {.color = Paints::Cream});
     for (const float side : {-1.0f, 1.0f}) {
         std::vector<Vec3> lip;
