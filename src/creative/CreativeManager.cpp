@@ -40,7 +40,8 @@ struct BarRange {
     }
 };
 
-constexpr BarRange CameraRange{0, 50}, LerpRange{0, 1}, BallSizeRange{0.25f, 3};
+constexpr BarRange CameraRange{0, 50}, LerpRange{0, 1};
+constexpr BarRange BallSizeRange{CreativeSettings::SmallestBall, CreativeSettings::LargestBall};
 
 struct SpeedStep {
     float timeScale;

@@ -63,7 +63,7 @@ float CreativeSettings::GetCameraCenterLerp() const {
 }
 
 float CreativeSettings::GetBallSize() const {
-    return Preferences::GetFloat({BallSizeKey, configs->BallSize()});
+    return std::clamp(Preferences::GetFloat({BallSizeKey, configs->BallSize()}), SmallestBall, LargestBall);
 }
 
 void CreativeSettings::SetCameraDistance(float value) {

@@ -12,6 +12,7 @@ class CreativeSettings {
 public:
     /// As a stored colour: none has been chosen.
     static constexpr Color NoColor = Color::Clear;
+    static constexpr float SmallestBall = 0.25f, LargestBall = 3;
     /// What the colour pickers act on.
     enum ColorTarget : int { NoTarget = -1, SkyTarget, RoadTarget, RoadSideTarget };
 

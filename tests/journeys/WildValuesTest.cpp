@@ -27,13 +27,13 @@ TEST_F(WildValues, RemoteOnesLeaveTheLevelPlayableAndItsScreensClosable) {
     ExpectToWinAndGoOn();
 }
 
-TEST_F(WildValues, StoredOnesThatCannotBeReadCountAsAbsent) {
+TEST_F(WildValues, StoredOnesAreDroppedOrBroughtIntoRange) {
     options.creative = true;
     LaunchToLevel();
     Quit();
     Database(dataFolder.path / "progress.db")
         .Run("REPLACE INTO settings VALUES ('currency', 1e39), ('creative_camera_pos', 'not Base64'), "
-             "('creative_camera_rot', 'AAAAwH8AAMB/AADAfw==')");
+             "('creative_ballSize', 1e30), ('creative_camera_rot', 'AAAAwH8AAMB/AADAfw==')");
     Launch();
     ExpectToWinAndGoOn();
     EXPECT_EQ(Shared().gameConfigs->CameraRotationOffset(), Vec3::Zero);

@@ -92,7 +92,8 @@ bool ThrowAt(Playtest& game, float angle) {
     constexpr int DragFrames = 12;
     constexpr float SteadyingTime = 0.6f;  ///< For the dampened aim to catch up with the finger.
 
-    const float pixels = angle / (RemoteValues::GetSensitivity() * Time::FixedDelta * Time::Scale());
+    const float degreesPerPixel = RemoteValues::GetSensitivity() * Time::FixedDelta * Time::Scale();
+    const float pixels = std::isfinite(angle / degreesPerPixel) ? angle / degreesPerPixel : 0;
     if (!game.WaitUntil([&] { return FreeSpot(game, pixels).has_value(); }, UncoverWait))
         RefuseCovered(game);
     const Vec2 from = *FreeSpot(game, pixels);
