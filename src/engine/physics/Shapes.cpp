@@ -9,6 +9,14 @@ namespace {
 
 constexpr float SmallestScale = 1e-3f;  ///< Tweens may scale a collider to nothing, but a shape needs volume.
 constexpr float HullMargin = 0.01f;
+constexpr int OneSided = 1;  ///< The user index of such a box's shape.
+
+std::unique_ptr<btConvexShape> MakeBox(const BoxCollider& box, const btVector3& scale) {
+    auto shape = std::make_unique<btBoxShape>(ToBullet(box.size / 2) * scale);
+    if (box.isOneSided)
+        shape->setUserIndex(OneSided);
+    return shape;
+}
 
 std::unique_ptr<btConvexShape> MakeHull(const ConvexCollider& convex) {
     auto hull = std::make_unique<btConvexHullShape>();
@@ -40,6 +48,12 @@ Gap GapToBox(const btVector3& point, const Solid& box) {
     if (const float length = away.length(); length > 1e-4f)
         return {length, box.pose(nearest), box.pose.getBasis() * (away / length)};
 
+    if (box.shape.getUserIndex() == OneSided) {
+        const btVector3 front = box.pose.getBasis().getColumn(0);
+        const float depth = half.x() - local.x();
+        return {-depth, point + front * depth, front};
+    }
+
     const btVector3 depths = half - local.absolute();
     const int axis = depths.minAxis();
     const btVector3 normal = box.pose.getBasis().getColumn(axis) * std::copysign(1.0f, local[axis]);
@@ -69,7 +83,7 @@ std::unique_ptr<btConvexShape> MakeShape(const Collider& collider) {
     if (const auto* sphere = dynamic_cast<const SphereCollider*>(&collider))
         return std::make_unique<btSphereShape>(sphere->radius * scale[scale.maxAxis()]);
     if (const auto* box = dynamic_cast<const BoxCollider*>(&collider))
-        return std::make_unique<btBoxShape>(ToBullet(box->size / 2) * scale);
+        return MakeBox(*box, scale);
     if (const auto* capsule = dynamic_cast<const CapsuleCollider*>(&collider)) {
         const float radius = capsule->radius * std::max(scale.x(), scale.z());
         return std::make_unique<btCapsuleShape>(radius,

@@ -31,7 +31,9 @@ BoxCollider& AddWallAlong(SceneObject& parent, Vec3 from, Vec3 to) {
     const Quat rotation = Quat::LookRotation(along);
     const Vec3 center = (from + to) / 2 + rotation * Vec3{-WallThickness / 2, (Above - Below) / 2, 0};
     const float height = Above + Below + std::abs(to.y - from.y);
-    return AddWallBox(parent, center, {WallThickness, height, along.Length()}, rotation);
+    BoxCollider& wall = AddWallBox(parent, center, {WallThickness, height, along.Length()}, rotation);
+    wall.isOneSided = true;
+    return wall;
 }
 
 BoxCollider& AddFloorBox(SceneObject& parent, Vec3 center, Vec3 size, Quat rotation) {

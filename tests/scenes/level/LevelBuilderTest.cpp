@@ -50,6 +50,18 @@ TEST_F(BuiltLevel, AFastBallHugsTheOutsideOfABendWithoutCatchingOnASeam) {
     EXPECT_GT(ball.GetSpeed(), 0.95f * 50 * std::exp(-ball.Body().drag * 0.6f));
 }
 
+TEST_F(BuiltLevel, ABallThatABurstShovesIntoARailComesBackOutEvenAtASeam) {
+    LaunchLevel(Winding);
+    for (float distance = 14; distance < EndOfOpenRoad(Road()); distance += 0.7f) {
+        Ball& ball = AddRollingBall({distance, Road().WidthAt(distance) / 2 + 0.3f}, 0);
+        ball.Body().SetVelocity(Road().FacingAt(distance) * Vec3::Right * 8);
+        game->Wait(0.1f);
+        const Vec3 position = ball.transform.Position();
+        EXPECT_LT(Distance(position, Container().GetPosition(position)), Road().WidthAt(distance) / 2) << distance;
+        ball.Remove(false);
+    }
+}
+
 TEST_F(BuiltLevel, FastBallsStayBetweenTheRailsAndFreeOnesOnTheFloor) {
     LaunchLevel(Winding);
     RandomGenerator random(3);
