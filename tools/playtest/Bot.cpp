@@ -6,6 +6,7 @@
 #include "playtest/Sight.h"
 #include "run/finish/ChainWall.h"
 #include "run/finish/Finish.h"
+#include "scenes/SharedAssets.h"
 #include "services/remote/RemoteValues.h"
 
 #include <numeric>
@@ -17,7 +18,6 @@ using Kind = Prospect::Kind;
 
 constexpr float TimeLimit = 300;
 constexpr float UncoverWait = 10;  ///< Seconds allowed for loading, and for whatever covers the road to go.
-constexpr float CameraWait = 1;
 
 constexpr float WidestAim = 110;  ///< Degrees either way.
 constexpr float AimStep = 0.5f;
@@ -82,6 +82,43 @@ std::optional<Vec2> FreeSpot(const Playtest& game, float pixels) {
     throw UserError("the road cannot be touched; the controls that can are:" + controls);
 }
 
+float PixelsFor(float degrees) {
+    const float pixels = degrees / (RemoteValues::GetSensitivity() * Time::FixedDelta * Time::Scale());
+    return std::isfinite(pixels) ? pixels : 0;
+}
+
+/// With room for a turn of that many degrees.
+Vec2 PutFingerDown(Playtest& game, float degrees) {
+    const float pixels = PixelsFor(degrees);
+    if (!game.WaitUntil([&] { return FreeSpot(game, pixels).has_value(); }, UncoverWait))
+        RefuseCovered(game);
+    const Vec2 spot = *FreeSpot(game, pixels);
+    game.Down(spot);
+    return spot;
+}
+
+/// Drags `finger` on, and waits for the dampened aim to catch up. False if something cut the aiming short.
+bool Turn(Playtest& game, Vec2& finger, float degrees) {
+    constexpr int DragFrames = 12;
+    constexpr float SteadyingTime = 0.6f;
+    const Vec2 from = finger, drag{PixelsFor(degrees), 0};
+    for (int frame = 1; frame <= DragFrames; ++frame)
+        game.Move(finger = from + drag * frame / DragFrames);
+    return !game.WaitUntil([&] { return game.Run() != RunState::Aiming; }, SteadyingTime);
+}
+
+/// At a hand-over the camera has just come down the road with the balls. Later, as after a revive, it faces
+/// the way of the aim, and must be turned to show what lies ahead.
+bool LookAheadAndThrow(Playtest& game, BotStyle style, RandomGenerator& chance) {
+    const BallContainer& balls = *Shared().ballContainer;
+    const Vec3 road = balls.GetDirection(*balls.GetPlayerBall());
+    const float ahead = Degrees(std::atan2(road.x, road.z));
+    Vec2 finger = PutFingerDown(game, ahead);
+    const bool isThrown = Turn(game, finger, ahead) && Turn(game, finger, ChooseAngle(style, chance) - ahead);
+    game.Up();
+    return isThrown;
+}
+
 bool HasEnded(RunState state) {
     return state == RunState::Won || state == RunState::Lost;
 }
@@ -89,29 +126,15 @@ bool HasEnded(RunState state) {
 }  // namespace
 
 bool ThrowAt(Playtest& game, float angle) {
-    constexpr int DragFrames = 12;
-    constexpr float SteadyingTime = 0.6f;  ///< For the dampened aim to catch up with the finger.
-
-    const float degreesPerPixel = RemoteValues::GetSensitivity() * Time::FixedDelta * Time::Scale();
-    const float pixels = std::isfinite(angle / degreesPerPixel) ? angle / degreesPerPixel : 0;
-    if (!game.WaitUntil([&] { return FreeSpot(game, pixels).has_value(); }, UncoverWait))
-        RefuseCovered(game);
-    const Vec2 from = *FreeSpot(game, pixels);
-    game.Down(from);
-    for (int frame = 1; frame <= DragFrames; ++frame)
-        game.Move(from + Vec2{pixels * frame / DragFrames, 0});
-    const bool isCutShort = game.WaitUntil([&] { return game.Run() != RunState::Aiming; }, SteadyingTime);
+    Vec2 finger = PutFingerDown(game, angle);
+    const bool isThrown = Turn(game, finger, angle);
     game.Up();
-    return !isCutShort;
+    return isThrown;
 }
 
 BotReport Play(Playtest& game, BotStyle style) {
     if (!game.WaitUntil([&] { return game.Run() != RunState::Loading; }, UncoverWait))
         RefuseCovered(game);
-
-    // After a revive the camera has yet to find the ball.
-    if (game.Run() == RunState::Aiming)
-        game.Wait(CameraWait);
 
     BotReport report;
     EscapeWatch escapes;
@@ -126,6 +149,8 @@ BotReport Play(Playtest& game, BotStyle style) {
 
     // Its own generator, so that the game's chances do not depend on who is playing.
     RandomGenerator chance(game.host.seed * 1'000'003 + Time::FrameCount());
+    if (game.Run() == RunState::Aiming)
+        report.throws += LookAheadAndThrow(game, style, chance);
     while (!HasEnded(report.run = game.Run())) {
         if (report.seconds > TimeLimit)
             throw UserError(Format("the run is still {} after {} seconds", NameOf(report.run), TimeLimit));
