@@ -22,6 +22,36 @@ Image Premultiplied(Image image) {
     return image;
 }
 
+Pixel MeanOver(const Image& image, int left, int right, int bottom, int top) {
+    const int count = (right - left) * (top - bottom);
+    int r = 0, g = 0, b = 0, a = 0;
+    for (int y = bottom; y < top; ++y)
+        for (int x = left; x < right; ++x) {
+            const Pixel pixel = image.At(x, y);
+            r += pixel.r, g += pixel.g, b += pixel.b, a += pixel.a;
+        }
+    const auto mean = [count](int sum) { return static_cast<std::uint8_t>((sum + count / 2) / count); };
+    return {mean(r), mean(g), mean(b), mean(a)};
+}
+
+Image Halved(const Image& image) {
+    Image half(std::max(image.Width() / 2, 1), std::max(image.Height() / 2, 1));
+    const auto column = [&](int x) { return x * image.Width() / half.Width(); };
+    const auto row = [&](int y) { return y * image.Height() / half.Height(); };
+    for (int y = 0; y < half.Height(); ++y)
+        for (int x = 0; x < half.Width(); ++x)
+            half.At(x, y) = MeanOver(image, column(x), column(x + 1), row(y), row(y + 1));
+    return half;
+}
+
+/// A software driver would first compile a shader for this, and stall the game for several frames.
+void AddMipmaps(Gl::Texture& texture, Image image) {
+    for (int level = 1; image.Width() > 1 || image.Height() > 1; ++level) {
+        image = Halved(image);
+        texture.SetMipmap(level, image.Width(), image.Height(), image.Pixels().data());
+    }
+}
+
 }  // namespace
 
 std::shared_ptr<Texture> Texture::From(Image image, Wrap wrap) {
@@ -44,14 +74,14 @@ Image Texture::ReadPixels() const {
 
 void Texture::Bind() const {
     if (!uploaded) {
-        const Image pixels = Premultiplied(Loaded());
+        Loaded();
+        Image pixels = Premultiplied(*std::exchange(image, std::nullopt));
         uploaded = std::make_unique<Gl::Texture>(pixels.Width(), pixels.Height(), Gl::Texture::Format::Rgba,
                                                  pixels.Pixels().data());
         if (std::max(pixels.Width(), pixels.Height()) > LargestWithoutMipmaps)
-            uploaded->MakeMipmaps();
+            AddMipmaps(*uploaded, std::move(pixels));
         if (wrap == Wrap::Repeat)
             uploaded->SetRepeating();
-        image.reset();
     }
     uploaded->Bind();
 }

@@ -134,8 +134,7 @@ void SetInstanceLayout(int firstLocation, std::size_t stride, std::initializer_l
 Texture::Texture(int width, int height, Format format, const void* pixels)
     : format(format), name(Generate(glGenTextures), [](GLuint texture) { glDeleteTextures(1, &texture); }) {
     Bind();
-    glTexImage2D(GL_TEXTURE_2D, 0, format == Format::Rgba ? GL_RGBA8 : GL_R8, width, height, 0,
-                 PixelFormat(format), GL_UNSIGNED_BYTE, pixels);
+    Store(0, width, height, pixels);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
@@ -151,12 +150,17 @@ void Texture::Update(int x, int y, int width, int height, const void* pixels) {
     glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, width, height, PixelFormat(format), GL_UNSIGNED_BYTE, pixels);
 }
 
-void Texture::MakeMipmaps() {
+void Texture::SetMipmap(int level, int width, int height, const void* pixels) {
     Bind();
-    glGenerateMipmap(GL_TEXTURE_2D);
+    Store(level, width, height, pixels);
     // Blending two levels doubles the cost of every read in software.
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
                     Context::Current().isSoftware ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR_MIPMAP_LINEAR);
+}
+
+void Texture::Store(int level, int width, int height, const void* pixels) {
+    glTexImage2D(GL_TEXTURE_2D, level, format == Format::Rgba ? GL_RGBA8 : GL_R8, width, height, 0,
+                 PixelFormat(format), GL_UNSIGNED_BYTE, pixels);
 }
 
 void Texture::SetRepeating() {

@@ -93,12 +93,15 @@ public:
     void Bind(int unit = 0) const;
     /// These bind it to unit 0.
     void Update(int x, int y, int width, int height, const void* pixels);
-    void MakeMipmaps();
+    /// Gives it the copy that is halved `level` times. It must be given them all, down to one pixel.
+    void SetMipmap(int level, int width, int height, const void* pixels);
     void SetRepeating();
 
     GLuint Id() const { return name; }
 
 private:
+    void Store(int level, int width, int height, const void* pixels);
+
     Format format;
     Name name;
 };

@@ -191,7 +191,6 @@ const Program& ScenePainter::Use(Variant variant) {
 
 const Program& ScenePainter::Use(const Batch& batch) {
     const Material& material = *batch.material;
-    // First, as a texture's first use draws its smaller copies.
     if (material.texture)
         material.texture->Bind();
     const Program& program = Use(VariantFor(batch));
