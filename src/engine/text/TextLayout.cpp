@@ -64,6 +64,10 @@ Line Measure(Characters characters, float emptyHeight) {
         line.width += AdvanceOf(character);
         line.height = std::max(line.height, character.size);
     }
+    // These marks leave the right half of their square empty, which would push a title off centre.
+    constexpr std::u32string_view HalfEmpty = U"，。、！？：；";
+    if (!characters.empty() && HalfEmpty.find(characters.back().code) != HalfEmpty.npos)
+        line.width -= AdvanceOf(characters.back()) / 2;
     return line;
 }
 
@@ -133,7 +137,8 @@ void TextLayout::Arrange() {
                  top - line.height * scale * (0.5f + Font::Middle)};
         for (const StyledCharacter& character : line.characters) {
             const float advance = AdvanceOf(character) * scale;
-            glyphs.push_back({Printable(character.code), pen, character.size * scale, advance, character.color});
+            glyphs.push_back(
+                {Printable(character.code), pen, character.size * scale, advance, character.color});
             pen.x += advance;
         }
         top -= (line.height + LineGap * format.size) * scale;

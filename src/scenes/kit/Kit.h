@@ -29,6 +29,7 @@ enum class Tier {
     Endings,
     Wallet,  ///< The balance and the coins that fly to it stay bright over the shop and the endings.
     Popups,
+    Curtain,
     Banner,
     Operator,
     Loading,

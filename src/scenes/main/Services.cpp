@@ -47,6 +47,7 @@ void AddServices() {
         AddPushManager(Sdk::Get().deployment);
     }
     AddLoadingCover();
+    AddCurtain();
     AddBanner();
 }
 

@@ -2,7 +2,9 @@
 
 #include "engine/tween/Animator.h"
 #include "progression/loading/LoadingPanel.h"
+#include "scenes/SharedAssets.h"
 #include "scenes/kit/Kit.h"
+#include "scenes/kit/Motion.h"
 
 namespace Cascade {
 namespace {
@@ -54,6 +56,18 @@ Cover AddCover(SceneObject& sheet) {
 
 void AddSplash() {
     AddCover(Kit::Sheet("Splash", Kit::Tier::Loading));
+}
+
+void AddCurtain() {
+    constexpr float Seconds = 0.25f;
+    UiImage& curtain = Kit::Backdrop(Kit::Sheet("Curtain", Kit::Tier::Curtain), Palette::Welcome);
+    curtain.takesTouches = false;
+    const auto lift = [&fade = curtain.object.Add<CanvasGroup>()](Transform&, float seconds) {
+        fade.alpha = 1 - SmoothStep(0, Seconds, seconds);
+    };
+    auto& lifting = curtain.object.Add<Kit::Motion>(lift, Seconds);
+    lifting.SetEnabled(false);
+    Shared().onNextLevelLoaded->Subscribe(lifting, [&lifting] { lifting.SetEnabled(true); });
 }
 
 void AddLoadingCover() {

@@ -6,5 +6,7 @@ namespace Cascade {
 void AddSplash();
 /// The main scene's `LoadingPanel`.
 void AddLoadingCover();
+/// Hides the main scene until it has its level, which comes a frame later, and then fades. It takes no touch.
+void AddCurtain();
 
 }  // namespace Cascade

@@ -38,6 +38,23 @@ TEST_F(LookTest, TenZonesDifferAtAGlance) {
             EXPECT_GT(Difference(pictures[a], pictures[b]), 10) << "zones " << a << " and " << b;
 }
 
+TEST_F(LookTest, TheFrameBetweenTwoLevelsIsCurtainedOff) {
+    LaunchToLevel();
+    game->host.Resize({135, 240});
+    game->Wait(1);
+    const Image level = Renderer::Capture();
+
+    Press("hud.restart");
+    WaitUntil([&] { return game->Run() == RunState::Loading; }, "the reload");
+    const Image between = Renderer::Capture();
+    for (int y = between.Height() / 8; y < between.Height(); ++y)
+        for (int x = 1; x < between.Width(); ++x)
+            ASSERT_NEAR(between.At(x, y).g, between.At(0, y).g, 2) << "at " << x << ", " << y;
+
+    game->Wait(0.4f);
+    EXPECT_LT(Difference(Renderer::Capture(), level), Difference(between, level) / 4);
+}
+
 TEST_F(LookTest, SceneryStaysBelowARoadThatBendsAndDropsInEveryZone) {
     LaunchToLevel();
     std::vector<Vec3> road;
