@@ -36,7 +36,7 @@ TEST_F(ContentTest, TuningOverridesWhatItNamesAndIsRefusedByField) {
     LoadTuning(Json::Parse(text, "tuning.json"), configs, feedback);
     EXPECT_EQ(configs.BallUpValue(), 1);
     EXPECT_EQ(configs.SlideSpeed(), 2.5f);
-    EXPECT_EQ(configs.IndicatorLayerMask(), LayerMask::Of({"Wall", "AimGuide"}));
+    EXPECT_EQ(configs.IndicatorLayerMask(), LayerMask::Of({"Wall"}));
     EXPECT_EQ(feedback.shakeDatas.at(0).Type(), ShakeTypes::Fail);
 
     ExpectRefusals(text,
