@@ -19,6 +19,10 @@ struct Situation {
     Sdk::RemoteTexts remote;
 };
 
+void PrintTo(const Situation& situation, std::ostream* out) {
+    *out << situation.name;
+}
+
 const Situation Situations[] = {
     {"Start", Moment::Start, {"upgrade.count", "hud.shop", "hud.restart"}, "hud.settings"},
     {"ForcedUpgrade",
@@ -30,7 +34,9 @@ const Situation Situations[] = {
      Moment::Prompt,
      {"upgradeReward.claim", "upgradeReward.close"},
      "",
-     {{"show_upgradeRewardPopup_per_level", "1"}, {"reward_popup_session_limit", "99"}}},
+     {{"show_upgradeRewardPopup_per_level", "1"},
+      {"reward_popup_session_limit", "99"},
+      {"reward_upgrade_show_limit", "99"}}},
     {"Success", Moment::Win, {"success.claim", "success.close"}, "leaderboard.skip"},
     {"SkinReward",
      Moment::Win,
@@ -63,6 +69,7 @@ protected:
     void MakePromptsDue() {
         Settings().SetInt("UPGRADE_REWARD_USED", 0);
         Settings().SetInt("last_upgrade_purchased_level", 0);
+        Settings().SetInt("upgrade_tutorial", 1);
         Shared().currency->SetCurrency(10'000);
         Shared().levelLoader->RestartLevel();
         game->Wait(0.1f);
@@ -109,16 +116,17 @@ protected:
 };
 
 TEST_P(Impatience, NeitherStrandsThePlayerNorSkipsALevel) {
+    int wins = 0;
+    Shared().onGameWon->Subscribe(owner, [&] { ++wins; });
     for (const std::string& first : situation.buttons)
         for (const std::string& second : situation.buttons)
             for (const bool isInOneFrame : {true, false}) {
                 SCOPED_TRACE(
                     Format("{}, then {} in {} frame", first, second, isInOneFrame ? "the same" : "the next"));
-                const int level = LevelSystem::GetLevelIndex();
                 ReachTheButtons();
                 TapTwice(PlaceOf(first), PlaceOf(second), isInOneFrame);
                 GoOnToLevel(*game);
-                ASSERT_EQ(LevelSystem::GetLevelIndex(), level + (situation.moment == Moment::Win));
+                ASSERT_EQ(LevelSystem::GetLevelIndex(), 1 + wins);
             }
 }
 
