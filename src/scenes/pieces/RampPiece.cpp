@@ -56,7 +56,7 @@ Color PaintRipples(Vec2 uv) {
     const float wave = Repeat(uv.y + 0.07f * std::sin(uv.x * 4 * Pi), 1);
     const bool isCrest = std::abs(wave - 0.5f) < 0.05f * std::sin(uv.x * 2 * Pi) ||
                          std::abs(Repeat(wave + 0.5f, 1) - 0.5f) < -0.05f * std::sin(uv.x * 2 * Pi);
-    return isCrest ? Color::Hex(0xD8F6FF) : Color::Hex(0x27AEF5);
+    return isCrest ? Color::Hex(0xF0FCFF) : Color::Hex(0x52D2F7);
 }
 
 std::shared_ptr<Mesh> DuckMesh() {

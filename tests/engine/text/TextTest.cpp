@@ -66,6 +66,12 @@ TEST_F(TextTest, AMissingFontIsAnErrorThatSaysWhatToInstall) {
     EXPECT_FALSE(Font::Default().HasGlyph(U'🎉'));
 }
 
+TEST_F(TextTest, AClosingMarkCountsOnlyForTheHalfThatItFills) {
+    TextLayout layout;
+    layout.Set("好！不错！", {.size = 100}, {1000, 300});
+    EXPECT_NEAR(layout.Glyphs().front().pen.x, -225, 0.01f);
+}
+
 TEST_F(TextTest, ShrinksToFitItsBoxButNeverGrows) {
     TextLayout layout;
     layout.Set("更多分裂球数", {.size = 100}, {1000, 300});

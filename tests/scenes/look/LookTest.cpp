@@ -39,6 +39,7 @@ TEST_F(LookTest, TenZonesDifferAtAGlance) {
 }
 
 TEST_F(LookTest, TheFrameBetweenTwoLevelsIsCurtainedOff) {
+    options.deployment.ads = Sdk::AdMode::Empty;
     LaunchToLevel();
     game->host.Resize({135, 240});
     game->Wait(1);
