@@ -60,7 +60,6 @@ int CountBallsInView() {
 struct Footage {
     Timings drawing, wholeFrames;
     int fewestInView = Thousand;
-    DrawStats stats;  ///< Of the last frame.
 };
 
 void Film(Arena& arena, Footage& footage) {
@@ -74,8 +73,15 @@ void Film(Arena& arena, Footage& footage) {
         });
         reel.fewestInView = std::min(reel.fewestInView, CountBallsInView());
     }
-    footage.stats = Renderer::Stats();
     arena.Verify();
+}
+
+int CountDrawCalls(Arena& arena, int balls) {
+    arena.StartCrowd(balls);
+    arena.game.Wait(1);
+    FrameCrowd(arena);
+    Draw();
+    return Renderer::Stats().drawCalls;
 }
 
 void Reload(Arena& arena, int level) {
@@ -139,8 +145,8 @@ Figures MeasureDrawing(Arena& arena, const std::filesystem::path& picture) {
             {"draw_ms", crowd.drawing.Median()},
             {"draw_empty_ms", lone.drawing.Median()},
             {"balls_in_view", crowd.fewestInView},
-            {"draw_calls", crowd.stats.drawCalls},
-            {"draw_calls_empty", lone.stats.drawCalls},
+            {"draw_calls", CountDrawCalls(arena, Thousand)},
+            {"draw_calls_10", CountDrawCalls(arena, 10)},
             {"reload_frames", reloads.Median() / lone.drawing.Median()},
             {"reload_ms", reloads.Median()},
             {"frame_ms", bursting.wholeFrames.Median()},
