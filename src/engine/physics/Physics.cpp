@@ -28,6 +28,8 @@ std::optional<SweepHit> PhysicsWorld::SphereCast(Vec3 origin, float radius, Vec3
         simulation->SphereCast(origin, radius + shell->thickness, travel, LayerMask().With(shell->around));
     if (!onShell || (hit && hit->distance < onShell->distance))
         return hit;
+    if (dynamic_cast<const CapsuleCollider*>(onShell->collider.Get()))
+        return hit;
     onShell->point += onShell->normal * shell->thickness;
     return onShell;
 }

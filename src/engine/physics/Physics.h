@@ -20,7 +20,8 @@ struct SweepHit {
     float distance = 0;  ///< How far the sphere's centre went.
 };
 
-/// A coat that every collider of one layer wears, and that only sweeps meet. It is on a layer of its own.
+/// A coat that the colliders of one layer wear, and that only sweeps meet. It is on a layer of its own.
+/// Capsules wear none, as on a round thing it would change the way that a sweep glances off.
 struct SweepShell {
     Layer layer;
     Layer around;
