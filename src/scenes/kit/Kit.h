@@ -29,9 +29,9 @@ enum class Tier {
     Endings,
     Wallet,  ///< The balance and the coins that fly to it stay bright over the shop and the endings.
     Popups,
-    Curtain,
     Banner,
     Operator,
+    Curtain,
     Loading,
     Dialogs,
     Ads

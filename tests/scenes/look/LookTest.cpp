@@ -46,9 +46,9 @@ TEST_F(LookTest, TheFrameBetweenTwoLevelsIsCurtainedOff) {
     const Image level = Renderer::Capture();
 
     Press("hud.restart");
-    WaitUntil([&] { return game->Run() == RunState::Loading; }, "the reload");
+    WaitUntil([&] { return game->SceneName() == "Game"; }, "the main scene without a level");
     const Image between = Renderer::Capture();
-    for (int y = between.Height() / 8; y < between.Height(); ++y)
+    for (int y = 0; y < between.Height(); ++y)
         for (int x = 1; x < between.Width(); ++x)
             ASSERT_NEAR(between.At(x, y).g, between.At(0, y).g, 2) << "at " << x << ", " << y;
 
