@@ -17,10 +17,10 @@ namespace Cascade {
 namespace {
 
 constexpr int FewestLaps = 4;
-constexpr int WarmingLaps = 2;  ///< In which the caches fill.
-constexpr std::int64_t Noise = 64 * 1024;
+constexpr int WarmingLaps = 2;              ///< In which the caches fill.
+constexpr std::int64_t Noise = 256 * 1024;  ///< Laps differ by up to 150 KB with the allocator's slack.
 
-/// Unlike the resident size this is exact. With software drawing it covers textures and buffers too.
+/// Far steadier than the resident size. With software drawing it covers textures and buffers too.
 std::int64_t AllocatedBytes() {
 #ifdef __SANITIZE_ADDRESS__
     return __sanitizer_get_current_allocated_bytes();
