@@ -47,6 +47,11 @@ void HoldOnRoad(Ball& ball) {
         body.LimitSpeed(MaxSpeed);
 }
 
+/// To six digits: beyond them a sum of tenths shows its rounding, as in 0.90000004.
+std::string RewardText(float income) {
+    return Format("+{0:.6g}", income);
+}
+
 }  // namespace
 
 void BallContainer::Init(RoadPathHandler& levelRoad) {
@@ -81,16 +86,15 @@ void BallContainer::AddBall(Ball& ball, bool isReward) {
 }
 
 void BallContainer::ShowRewardCurrency(Ball& ball) {
-    Tweens::Delay(ball, Random().Range(MinRewardDelay, MaxRewardDelay),
-                  [&ball, self = Ref<BallContainer>(this)] {
-                      const float income = self->upgradeConfigs->Income().GetValue();
-                      GameStatusHandler& status = *GameStatusHandler::Instance;
-                      status.CollectCurrency(income);
-                      self->currency->AddCurrency(income);
-                      if (status.floatingTexts)
-                          status.floatingTexts->SpawnText(ball.transform, Vec3::Up, Format("+{0}", income),
-                                                          RewardColor);
-                  });
+    Tweens::Delay(
+        ball, Random().Range(MinRewardDelay, MaxRewardDelay), [&ball, self = Ref<BallContainer>(this)] {
+            const float income = self->upgradeConfigs->Income().GetValue();
+            GameStatusHandler& status = *GameStatusHandler::Instance;
+            status.CollectCurrency(income);
+            self->currency->AddCurrency(income);
+            if (status.floatingTexts)
+                status.floatingTexts->SpawnText(ball.transform, Vec3::Up, RewardText(income), RewardColor);
+        });
 }
 
 void BallContainer::RemoveBall(Ball& ball, bool isFail) {

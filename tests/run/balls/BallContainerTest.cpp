@@ -1,5 +1,6 @@
 #include "run/RunTest.h"
 
+#include "engine/storage/Settings.h"
 #include "run/balls/Cloner.h"
 #include "run/balls/CustomBall.h"
 
@@ -124,6 +125,13 @@ TEST_F(Bursts, AHitCloneJoinsTheRunAndPaysForTenMoreThatFanOutAhead) {
     EXPECT_GT(spread.min.z, 22);
     EXPECT_LT(spread.min.x, -1);
     EXPECT_GT(spread.max.x, 1);
+}
+
+TEST_F(Bursts, ShowTheirPayWithoutRoundingNoise) {
+    LaunchRoad(R"({"distance": 22})", "", [] { Settings().SetInt("INCOME_UPGRADE_LEVEL", 9); });
+    ThrowStraight();
+    WaitUntil([] { return Shows("+0.9"); }, "the pay");
+    EXPECT_FALSE(Shows("+0.90"));
 }
 
 TEST_F(Bursts, KeepToTheSkinThatTheLevelWasLoadedWith) {
