@@ -2,6 +2,7 @@
 
 #include "engine/render/DrawQueue.h"
 #include "engine/render/QuadList.h"
+#include "engine/render/Sky.h"
 #include "engine/text/Lettering.h"
 
 namespace Engine {
@@ -13,14 +14,16 @@ void Text3D::Submit(DrawQueue& queue) const {
         return;
 
     queue.AddPainter([this](const View& view) {
+        const float distance = view.isOrthographic ? 0 : Distance(view.eye.origin, transform.Position());
+        const float opacity = color.a * (1 - SmoothStep(Sky().hazeStart, Sky().hazeEnd, distance));
         QuadList quads;
         if (outlineWidth > 0) {
-            const Lettering outline{.color = outlineColor.WithAlpha(outlineColor.a * color.a),
+            const Lettering outline{.color = outlineColor.WithAlpha(outlineColor.a * opacity),
                                     .usesColorTags = false,
                                     .swell = outlineWidth * size};
             outline.AddTo(quads, layout, transform.Placement());
         }
-        Lettering{.color = color}.AddTo(quads, layout, transform.Placement());
+        Lettering{.color = color.WithAlpha(opacity)}.AddTo(quads, layout, transform.Placement());
         quads.Draw(view.ClipMatrix());
     });
 }

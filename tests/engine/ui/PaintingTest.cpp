@@ -1,5 +1,6 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Sky.h"
 #include "engine/render/Texture.h"
 #include "engine/text/Text3D.h"
 #include "engine/ui/CanvasFixture.h"
@@ -118,6 +119,20 @@ TEST_F(PaintingTest, TextInTheWorldReadsLeftToRightAndOnlyInFrontOfTheCamera) {
 
     sign.transform.SetPosition({0, 0, -5});
     EXPECT_EQ(Count(Renderer::Capture(), Red), 0);
+}
+
+TEST_F(PaintingTest, TextInTheWorldFadesIntoTheHaze) {
+    sheet.SetActive(false);
+    SceneObject::Create("camera").Add<Camera>();
+    const Image sky = Renderer::Capture();
+    Text3D& sign = SceneObject::Create("sign").Add<Text3D>();
+    sign.text = "40";
+    sign.size = 30;
+
+    sign.transform.SetPosition({0, 0, Sky().hazeStart});
+    EXPECT_FALSE(Renderer::Capture() == sky);
+    sign.transform.SetPosition({0, 0, Sky().hazeEnd});
+    EXPECT_TRUE(Renderer::Capture() == sky);
 }
 
 }  // namespace
