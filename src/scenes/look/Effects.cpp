@@ -27,7 +27,7 @@ std::shared_ptr<Material> SpriteDecal(const std::string& sprite) {
 std::shared_ptr<Material> RingDecal() {
     const auto ring = [](Vec2 uv) {
         const float reach = 2 * (uv - Vec2{0.5f, 0.5f}).Length();
-        return Color::White.WithAlpha(reach < 0.97f ? SmoothStep(0.55f, 0.92f, reach) : 0);
+        return Color::White.WithAlpha(SmoothStep(0.55f, 0.9f, reach) - SmoothStep(0.92f, 0.99f, reach));
     };
     return Cached(0, [&] { return Decal(Texture::From(Image::Paint(96, 96, ring), Wrap::Clamp)); });
 }
