@@ -115,7 +115,9 @@ private:
         Hinge(head, torso, 35);
     }
 
-    std::shared_ptr<Material> skin = Material::Make({.color = Paints::Orange});
+    /// Orange, with its glow. That glow leaves a fallen figure slate grey rather than black.
+    std::shared_ptr<Material> skin =
+        Material::Make({.color = Color::Hex(0xC84C00), .gloss = 0.7f, .glow = Color::Hex(0x40404E)});
 };
 
 /// A positive pitch swings a hanging bone backward.
