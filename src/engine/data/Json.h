@@ -74,4 +74,15 @@ private:
     std::string path;
 };
 
+// clang-format off
+template <> bool Json::As() const;
+template <> int Json::As() const;
+template <> float Json::As() const;
+template <> std::string Json::As() const;
+template <> Vec2 Json::As() const;
+template <> Vec3 Json::As() const;
+template <> Color Json::As() const;
+template <> Curve Json::As() const;
+// clang-format on
+
 }  // namespace Engine

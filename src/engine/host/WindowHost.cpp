@@ -7,6 +7,7 @@
 
 #include <SDL.h>
 
+#include <map>
 #include <random>
 #include <thread>
 #include <utility>
@@ -246,12 +247,6 @@ void WindowHost::SetIcon(const Image& icon) {
                    pixels.size_bytes());
     }
     SDL_SetWindowIcon(state->window.get(), surface.get());
-}
-
-void WindowHost::ShowMessage(const std::string& title, const std::string& text) {
-    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, title.c_str(), text.c_str(), state->window.get()) !=
-        0)
-        Log::Warning(Format("Cannot show a message ({}): {}", SDL_GetError(), text));
 }
 
 Screen WindowHost::GetScreen() const {

@@ -24,8 +24,6 @@ public:
     void RunFrame(World& world);
 
     void SetIcon(const Image& icon);
-    /// Tells the player something in a plain box, and waits until it is dismissed.
-    void ShowMessage(const std::string& title, const std::string& text);
 
     Screen GetScreen() const override;
     std::chrono::system_clock::time_point Now() const override;

@@ -35,7 +35,6 @@ public:
     bool IsKinematic() const { return isKinematic; }
     void SetKinematic(bool kinematic);
 
-    Freeze Frozen() const { return frozen; }
     void SetFrozen(Freeze what);
 
     Vec3 Position() const { return transform.Position(); }

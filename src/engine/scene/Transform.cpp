@@ -49,7 +49,7 @@ void Transform::Rotate(Vec3 localAxis, float degrees) {
     SetLocalRotation((localRotation * Quat::AngleAxis(degrees, localAxis)).Normalized());
 }
 
-void Transform::SetParent(Transform* newParent, Keep keep) {
+void Transform::SetParent(Transform* newParent) {
     if (newParent == parent)
         return;
     for (const Transform* above = newParent; above; above = above->parent)
@@ -59,14 +59,10 @@ void Transform::SetParent(Transform* newParent, Keep keep) {
     const WorldSpace before = Refreshed();
     SceneGraph& graph = World::Local<SceneGraph>();
     graph.Relink(object, newParent);
-    if (keep == Keep::WorldPlacement) {
-        const Vec3 outer = parent ? parent->Scale() : Vec3::One;
-        localScale = {RelativeScale(before.scale.x, outer.x), RelativeScale(before.scale.y, outer.y),
-                      RelativeScale(before.scale.z, outer.z)};
-        SetPose(before.placement.origin, before.rotation);
-    } else {
-        Invalidate();
-    }
+    const Vec3 outer = parent ? parent->Scale() : Vec3::One;
+    localScale = {RelativeScale(before.scale.x, outer.x), RelativeScale(before.scale.y, outer.y),
+                  RelativeScale(before.scale.z, outer.z)};
+    SetPose(before.placement.origin, before.rotation);
     graph.RefreshActivity(object);
 }
 

@@ -13,8 +13,6 @@ class SceneObject;
 /// Where a scene object is, and its place in the hierarchy. What does not say "local" is in world space.
 class Transform final : public Object {
 public:
-    enum class Keep { WorldPlacement, LocalPlacement };
-
     explicit Transform(SceneObject& object) : object(object) {}
 
     SceneObject& object;
@@ -48,8 +46,9 @@ public:
     /// Null for a root.
     Transform* Parent() const { return parent; }
     std::span<Transform* const> Children() const { return children; }
-    /// Makes it the last child of `newParent`, or for null a root of the scene it is in.
-    void SetParent(Transform* newParent, Keep keep = Keep::WorldPlacement);
+    /// Makes it the last child of `newParent`, or for null a root of the scene it is in. It stays where it
+    /// is in the world.
+    void SetParent(Transform* newParent);
 
     /// Grows whenever the world placement may have changed, so that systems can tell cheaply that it has not.
     std::uint32_t Revision() const { return revision; }

@@ -23,11 +23,8 @@ float Evaluate(Ease ease, float t) {
     switch (ease) {
     case Ease::Linear: break;
     case Ease::InSine: return 1 - std::cos(t * Pi / 2);
-    case Ease::OutSine: return std::sin(t * Pi / 2);
-    case Ease::InOutSine: return (1 - std::cos(t * Pi)) / 2;
     case Ease::InQuad: return t * t;
     case Ease::OutQuad: return t * (2 - t);
-    case Ease::InOutQuad: return t < 0.5f ? 2 * t * t : 1 - 2 * (1 - t) * (1 - t);
     case Ease::InExpo: return std::exp2(10 * (t - 1));
     case Ease::InBack: return InBack(t);
     case Ease::OutBack: return 1 - InBack(1 - t);

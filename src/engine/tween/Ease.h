@@ -2,19 +2,7 @@
 
 namespace Engine {
 
-enum class Ease {
-    Linear,
-    InSine,
-    OutSine,
-    InOutSine,
-    InQuad,
-    OutQuad,
-    InOutQuad,
-    InExpo,
-    InBack,
-    OutBack,
-    OutElastic
-};
+enum class Ease { Linear, InSine, InQuad, OutQuad, InExpo, InBack, OutBack, OutElastic };
 
 /// What a tween uses unless it is given another.
 inline constexpr Ease DefaultEase = Ease::OutQuad;
