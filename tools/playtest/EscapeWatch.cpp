@@ -29,11 +29,12 @@ bool EscapeWatch::IsInWall(const Ball& ball) const {
     return std::ranges::any_of(walls, [&](const Ref<BoxCollider>& wall) {
         if (!wall || !wall->IsRunning() || (wall->isFence && ball.IsFree()))
             return false;
-        // A crowd may press a ball a little way in; it has gone through once the whole of it is behind the face.
-        // The ends of a one-sided box are no faces, as the wall goes on there.
+        // A crowd may press a ball a little way in; it has gone through once the whole of it is behind the
+        // face. The ends of a one-sided box are no faces, as the wall goes on there.
         const Transform& place = wall->transform;
         const Vec3 local = place.Rotation().Inverse() * (position - place.ToWorld(wall->center));
-        const Vec3 inner = wall->size * place.Scale() / 2 - Vec3{radius, radius, wall->isOneSided ? 0 : radius};
+        const Vec3 inner =
+            wall->size * place.Scale() / 2 - Vec3{radius, radius, wall->isOneSided ? 0 : radius};
         return std::abs(local.x) < inner.x && std::abs(local.y) < inner.y && std::abs(local.z) < inner.z;
     });
 }

@@ -77,8 +77,8 @@ public:
 class BoxCollider final : public Collider {
 public:
     Vec3 size = Vec3::One;
-    /// For one of a row that makes a wall. A ball that is forced inside leaves by the +x face, where the nearest
-    /// might lead only into the next box.
+    /// For one of a row that makes a wall. A ball that is forced inside leaves by the +x face, where the
+    /// nearest might lead only into the next box.
     bool isOneSided = false;
 };
 

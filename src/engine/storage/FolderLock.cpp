@@ -18,8 +18,8 @@ int OpenFolder(const std::filesystem::path& folder) {
             return descriptor;
         error.assign(errno, std::generic_category());
     }
-    throw UserError(Format("Cannot use the data folder {} ({}). Choose another with --data-dir.", folder.string(),
-                           error.message()));
+    throw UserError(Format("Cannot use the data folder {} ({}). Choose another with --data-dir.",
+                           folder.string(), error.message()));
 }
 
 }  // namespace
@@ -28,8 +28,9 @@ FolderLock::FolderLock(const std::filesystem::path& folder) : descriptor(OpenFol
     // Any other failure is a file system without locks, which is no reason not to play.
     if (flock(descriptor, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
         close(descriptor);
-        throw UserError(Format("Another game is already using {}. Close it, or choose another folder with --data-dir.",
-                               folder.string()));
+        throw UserError(
+            Format("Another game is already using {}. Close it, or choose another folder with --data-dir.",
+                   folder.string()));
     }
 }
 

@@ -25,7 +25,8 @@ struct FontFile {
 };
 
 UserError Missing(const std::string& family) {
-    return UserError(Format("The font \"{}\" (bold) is missing: install the package fonts-noto-cjk.", family));
+    return UserError(
+        Format("The font \"{}\" (bold) is missing: install the package fonts-noto-cjk.", family));
 }
 
 /// Lists rather than matches: Fontconfig's best match may be a font with no Chinese in it.
@@ -38,7 +39,8 @@ FontFile Locate(const std::string& family) {
 
     FcChar8* path = nullptr;
     int index = 0;
-    if (!found || found->nfont == 0 || FcPatternGetString(found->fonts[0], FC_FILE, 0, &path) != FcResultMatch)
+    if (!found || found->nfont == 0 ||
+        FcPatternGetString(found->fonts[0], FC_FILE, 0, &path) != FcResultMatch)
         throw Missing(family);
     FcPatternGetInteger(found->fonts[0], FC_INDEX, 0, &index);
     return {reinterpret_cast<const char*>(path), index};

@@ -22,7 +22,8 @@ void Lettering::AddTo(QuadList& list, const TextLayout& layout, const Affine& pl
             continue;
 
         const float swellTexels = std::clamp(swell / texel, 0.0f, LargestSwell);
-        const Color tint = usesColorTags && placed.color ? *placed.color * Color::White.WithAlpha(color.a) : color;
+        const Color tint =
+            usesColorTags && placed.color ? *placed.color * Color::White.WithAlpha(color.a) : color;
         const auto corner = [&](float x, float y) {
             const Vec2 inAtlas = Vec2{x, y} + glyph.corner - glyph.ink.Min();
             const Vec2 point = placed.pen + offset + Vec2{x, y} * texel;

@@ -107,7 +107,8 @@ void InputField::Paint(Brush& brush) {
     brush.Draw({bounds, cornerRadius, border});
     brush.Draw({bounds.Grown(-BorderWidth), cornerRadius - BorderWidth, back});
     if (isEditing && isAllSelected)
-        brush.Draw({Rect::Around(bounds.Center(), layout.Size()).Grown(CaretWidth), 0, editColor.WithAlpha(0.45f)});
+        brush.Draw(
+            {Rect::Around(bounds.Center(), layout.Size()).Grown(CaretWidth), 0, editColor.WithAlpha(0.45f)});
     else if (isEditing)
         brush.Draw({Rect::Around(bounds.Center() + Vec2{CaretX(), 0}, {CaretWidth, textSize}), 0, textColor});
     brush.Draw(layout, {.color = textColor});

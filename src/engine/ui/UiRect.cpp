@@ -59,7 +59,8 @@ UiFrame UiRect::FrameWithin(const UiFrame& parent) const {
     const Vec2 pivot = RestingPoint(layout, parent.bounds) + layout.position;
     const Vec3 scale = transform.LocalScale();
     return {{min.x, min.y, size.x, size.y},
-            parent.toScreen * Affine::From({pivot.x, pivot.y, 0}, transform.LocalRotation(), {scale.x, scale.y, 1})};
+            parent.toScreen *
+                Affine::From({pivot.x, pivot.y, 0}, transform.LocalRotation(), {scale.x, scale.y, 1})};
 }
 
 Vec2 UiRect::ScreenPosition() const {

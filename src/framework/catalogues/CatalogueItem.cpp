@@ -5,7 +5,8 @@
 namespace GameAssets::Scripts {
 
 CatalogueItem::CatalogueItem(std::string saveKey, std::string_view kind)
-    : saveKey(std::move(saveKey)), lockKey(Format("{}_{}_lock_state", SaveKey(), kind)),
+    : saveKey(std::move(saveKey)),
+      lockKey(Format("{}_{}_lock_state", SaveKey(), kind)),
       purchaseKey(Format("{}_{}_purchase_state", SaveKey(), kind)) {}
 
 bool CatalogueItem::IsLock() const {

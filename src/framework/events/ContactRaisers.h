@@ -1,4 +1,5 @@
-// Components that run the calls a scene has bound to them when something with a given tag touches their object.
+// Components that run the calls a scene has bound to them when something with a given tag touches their
+// object.
 #pragma once
 
 #include "framework/events/GameEventProxies.h"

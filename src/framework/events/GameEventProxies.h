@@ -17,6 +17,6 @@ class CollisionGameEventProxy : public GameEventProxy<CollisionGameEvent, const 
 
 namespace Proxies {
 class StringGameEventProxy : public GameEventProxy<StringGameEvent, const std::string&> {};
-}
+}  // namespace Proxies
 
 }  // namespace Framework::EventSystem

@@ -9,7 +9,8 @@ float QuarterValue(float value) {
     const float quarters = value * 4;
     const bool isTie = std::abs(quarters - std::trunc(quarters)) == 0.5f;
     // Adding the half in single precision is part of the rule: price lists depend on its rounding.
-    return (isTie ? std::round(quarters / 2) * 2 : std::trunc(quarters + std::copysign(0.5f, quarters))) * 0.25f;
+    return (isTie ? std::round(quarters / 2) * 2 : std::trunc(quarters + std::copysign(0.5f, quarters))) *
+           0.25f;
 }
 
 float GetFloat(std::optional<std::string_view> value) {

@@ -5,7 +5,8 @@ namespace GameAssets::Scripts {
 void PoolingSystem::Awake() {
     Instance = this;
     for (const PoolingItems& item : poolingItems)
-        pooledItems.emplace_back(item.Prefab(), transform, item.Amount() >= 1 ? item.Amount() : defaultPoolAmount);
+        pooledItems.emplace_back(item.Prefab(), transform,
+                                 item.Amount() >= 1 ? item.Amount() : defaultPoolAmount);
 }
 
 ObjectPool* PoolingSystem::FindPool(std::string_view itemType) {

@@ -30,7 +30,8 @@ std::vector<std::uint8_t> Decode(std::string_view text) {
     std::erase_if(digits, [](char c) { return WhiteSpace.find(c) != std::string_view::npos; });
     const std::size_t paddedSize = digits.size();
     digits.erase(digits.find_last_not_of('=') + 1);
-    if (paddedSize % 4 != 0 || paddedSize - digits.size() > 2 || digits.find_first_not_of(Alphabet) != std::string::npos)
+    if (paddedSize % 4 != 0 || paddedSize - digits.size() > 2 ||
+        digits.find_first_not_of(Alphabet) != std::string::npos)
         throw std::invalid_argument('"' + std::string(text) + "\" is not Base64");
 
     std::vector<std::uint8_t> bytes;

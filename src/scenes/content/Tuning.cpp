@@ -49,7 +49,8 @@ void ReadCamera(const Json& file, GameConfigs& configs) {
     ReadPositive(file, "cameraDamping", configs.cameraDamping);
     ReadPositive(file, "cameraRotationDamping", configs.cameraRotationDamping);
     file.Read("cameraCenterLerp", configs.cameraCenterLerp);
-    file.Require(GameMaths::IsBetweenRange(configs.cameraCenterLerp, 0, 1), "cameraCenterLerp", "must be from 0 to 1");
+    file.Require(GameMaths::IsBetweenRange(configs.cameraCenterLerp, 0, 1), "cameraCenterLerp",
+                 "must be from 0 to 1");
     file.Read("cameraPositionOffset", configs.cameraPositionOffset);
     file.Read("cameraRotationOffset", configs.cameraRotationOffset);
 }

@@ -26,7 +26,8 @@ int ToInt(std::string_view text) {
     return *number;
 }
 
-/// Expands "count-value*count-value". A count of 0 adds nothing, and the dash leaves no way to write a negative one.
+/// Expands "count-value*count-value". A count of 0 adds nothing, and the dash leaves no way to write a
+/// negative one.
 template <class Parse>
 auto ExpandRuns(std::string_view text, Parse parseValue) {
     std::vector<decltype(parseValue(text))> values;

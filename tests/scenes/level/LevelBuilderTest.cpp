@@ -57,7 +57,8 @@ TEST_F(BuiltLevel, ABallThatABurstShovesIntoARailComesBackOutEvenAtASeam) {
         ball.Body().SetVelocity(Road().FacingAt(distance) * Vec3::Right * 8);
         game->Wait(0.1f);
         const Vec3 position = ball.transform.Position();
-        EXPECT_LT(Distance(position, Container().GetPosition(position)), Road().WidthAt(distance) / 2) << distance;
+        EXPECT_LT(Distance(position, Container().GetPosition(position)), Road().WidthAt(distance) / 2)
+            << distance;
         ball.Remove(false);
     }
 }
