@@ -178,8 +178,11 @@ void SceneGraph::RunUpdates() {
 }
 
 void SceneGraph::Doom(SceneObject& object) {
-    object.ForEachBelow(Everything, [](SceneObject& below) { below.isDoomed = true; });
-    doomedObjects.emplace_back(object);
+    // Each for itself, as one may be given another parent before the frame ends.
+    object.ForEachBelow(Everything, [this](SceneObject& below) {
+        if (!std::exchange(below.isDoomed, true))
+            doomedObjects.emplace_back(below);
+    });
 }
 
 void SceneGraph::Doom(Component& component) {

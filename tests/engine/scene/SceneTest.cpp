@@ -135,6 +135,15 @@ TEST_F(SceneTest, OneThatDestroysItselfOnWakingNeverStarts) {
     EXPECT_THAT(diary, ElementsAre("copy wakes", "copy is destroyed"));
 }
 
+TEST_F(SceneTest, AChildGoesWithItsDestroyedParentEvenIfItIsMovedAwayFirst) {
+    SceneObject& parent = SceneObject::Create("parent");
+    const Ref<SceneObject> child = parent.AddChild("child");
+    parent.Destroy();
+    child->transform.SetParent(nullptr);
+    RunFrames(1);
+    EXPECT_FALSE(child);
+}
+
 TEST_F(SceneTest, HandlesReadAsAbsentOnceTheirTargetIsDestroyed) {
     SceneObject& parent = SceneObject::Create("parent");
     const Ref<Witness> child = parent.AddChild("child").Add<Witness>(diary);
