@@ -8,8 +8,11 @@
 
 namespace Cascade {
 
+CommandLine::CommandLine(std::string program, std::string description)
+    : parser(std::make_unique<CLI::App>(std::move(description), std::move(program))) {}
+
 CommandLine::CommandLine(std::string program, std::string description, GameOptions& options)
-    : parser(std::make_unique<CLI::App>(std::move(description), std::move(program))) {
+    : CommandLine(std::move(program), std::move(description)) {
     Add("--data-dir", "DIR", "Where progress is kept",
         [&](const std::string& folder) { options.dataFolder = folder; });
     Add("--content", "DIR", "Levels, tuning and catalogues to use instead of the shipped ones",
@@ -18,20 +21,22 @@ CommandLine::CommandLine(std::string program, std::string description, GameOptio
         [&](const std::string& file) { options.deployment = Sdk::Deployment::Load(file); });
     Add("--size", "WxH", "The screen's size in pixels",
         [&](const std::string& size) { options.size = ParseSize(size); });
-    parser->add_flag("--creative", options.creative, "Add the operator panel (see docs/operator.md)");
+    AddSwitch("--creative", "Add the operator panel (see docs/operator.md)", options.creative);
 }
 
 CommandLine::~CommandLine() = default;
 
-void CommandLine::Add(std::string name, std::string valueName, std::string help,
-                      std::function<void(const std::string&)> take) {
+void CommandLine::Add(std::string name, std::string valueName, std::string help, Take take) {
     const auto takeEach = [take = std::move(take)](const CLI::results_t& values) {
         std::ranges::for_each(values, take);
         return true;
     };
-    parser->add_option(std::move(name), takeEach, std::move(help))
-        ->type_name(std::move(valueName))
-        ->take_all();
+    CLI::Option& option = *parser->add_option(std::move(name), takeEach, std::move(help));
+    option.type_name(std::move(valueName))->take_all()->allow_extra_args(option.get_positional());
+}
+
+void CommandLine::AddSwitch(std::string name, std::string help, bool& isOn) {
+    parser->add_flag(std::move(name), isOn, std::move(help));
 }
 
 bool CommandLine::Parse(int argc, const char* const* argv) {

@@ -11,16 +11,20 @@ class App;
 
 namespace Cascade {
 
-/// The options that every one of our programs takes, and whatever one of them adds.
+/// Reads a program's arguments.
 class CommandLine {
 public:
+    using Take = std::function<void(const std::string&)>;
+
+    CommandLine(std::string program, std::string description);
+    /// With the game's own options.
     CommandLine(std::string program, std::string description, GameOptions& options);
     ~CommandLine();
 
-    /// `take` is called with each value given, after the common options, and refuses one by throwing
-    /// `UserError`.
-    void Add(std::string name, std::string valueName, std::string help,
-             std::function<void(const std::string&)> take);
+    /// `take` is called with each value given, after the options that were added before this one, and refuses
+    /// one by throwing `UserError`. A name with no dashes stands for the arguments that belong to no option.
+    void Add(std::string name, std::string valueName, std::string help, Take take);
+    void AddSwitch(std::string name, std::string help, bool& isOn);
 
     /// False if it has only shown the help. Throws `UserError` for what it does not understand.
     bool Parse(int argc, const char* const* argv);

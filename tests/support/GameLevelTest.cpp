@@ -5,14 +5,12 @@
 #include "scenes/SharedAssets.h"
 #include "scenes/level/LevelSurvey.h"
 #include "scenes/level/Levels.h"
-#include "services/remote/RemoteConfig.h"
 
 namespace Cascade {
 
 void GameLevelTest::LaunchLevel(std::string_view level, const std::function<void()>& prepare) {
     LaunchToLevel([&] {
-        const int number = RegisterLevel(Json::Parse(level, "the test's level"));
-        RemoteConfig::GetInstance().Set("android_level_list", Format("{}", number));
+        game->PinLevel(RegisterLevel(Json::Parse(level, "the test's level")));
         if (prepare)
             prepare();
     });

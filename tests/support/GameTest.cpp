@@ -38,9 +38,7 @@ void GameTest::Quit() {
 
 void GameTest::WaitForLevel() {
     const auto isWaiting = [&] {
-        for (const std::string_view answer : {"consent.decline", "push.deny"})
-            if (game->CanPress(answer))
-                game->Press(answer);
+        game->DeclineQuestions();
         return game->Run() == RunState::Waiting;
     };
     WaitUntil(isWaiting, "a level");

@@ -15,7 +15,6 @@
 #include "scenes/SharedAssets.h"
 #include "scenes/level/LevelPlan.h"
 #include "scenes/level/Levels.h"
-#include "services/remote/RemoteConfig.h"
 
 namespace Cascade {
 namespace {
@@ -63,9 +62,7 @@ Arena::Arena(const GameOptions& options, const Outfit& outfit) : game(options, /
 
     // Long enough for the loading cover to be gone for good.
     game.Wait(5);
-    for (const std::string_view answer : {"consent.decline", "push.deny"})
-        if (game.CanPress(answer))
-            game.Press(answer);
+    game.DeclineQuestions();
     game.Wait(1);
 
     if (!outfit.skin.empty())
@@ -77,7 +74,7 @@ Arena::Arena(const GameOptions& options, const Outfit& outfit) : game(options, /
 }
 
 void Arena::Restart(int level) {
-    RemoteConfig::GetInstance().Set("android_level_list", Format("{}", level));
+    game.PinLevel(level);
     GameStatusHandler::Instance->ForceRestart();
 }
 

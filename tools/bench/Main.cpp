@@ -38,8 +38,7 @@ int RunBench(int argc, char** argv) {
                     [&](const std::string& key) { outfit.costume = key; });
     commandLine.Add("--shot", "FILE", "Saves a picture of the crowd that is drawn",
                     [&](const std::string& file) { picture = file; });
-    commandLine.Add("--child", "N", "For the launch trial's own use",
-                    [&](const std::string&) { isLaunchedForTiming = true; });
+    commandLine.AddSwitch("--child", "For the launch trial's own use", isLaunchedForTiming);
     if (!commandLine.Parse(argc, argv))
         return EXIT_SUCCESS;
     if (isLaunchedForTiming) {
@@ -53,7 +52,7 @@ int RunBench(int argc, char** argv) {
             std::ranges::copy(measure(), std::back_inserter(figures));
     };
     std::vector<std::string> again(argv, argv + argc);
-    again.push_back("--child=1");
+    again.push_back("--child");
     run("launch", [&] { return MeasureLaunch(again); });
     Arena arena(options, outfit);
     // Drawing comes first, so that its peak of memory is the game's alone.

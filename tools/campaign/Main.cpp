@@ -1,8 +1,9 @@
 #include "campaign/Table.h"
-#include "campaign/Worker.h"
+#include "common/ChildProcess.h"
+#include "common/Options.h"
 #include "engine/core/UserError.h"
-#include "playtest/Options.h"
 
+#include <cstring>
 #include <deque>
 #include <thread>
 
@@ -12,9 +13,9 @@ namespace {
 struct Plan {
     GameOptions options;
     std::uint64_t firstSeed = 1;
-    std::size_t seeds = 20;
-    std::size_t levels = 0;
-    std::size_t jobs = std::max(std::thread::hardware_concurrency(), 1u);
+    int seeds = 20;
+    int levels = 0;
+    int jobs = std::max<int>(std::thread::hardware_concurrency(), 1);
 };
 
 /// False if it has only shown the help.
@@ -22,13 +23,10 @@ bool Parse(Plan& plan, int argc, char** argv) {
     CommandLine commandLine("campaign", "Plays level after level over many seeds (see docs/campaign.md).",
                             plan.options);
     AddPlaytestOptions(commandLine, plan.options, plan.firstSeed);
-    const auto addCount = [&](std::string name, std::string help, std::size_t& count) {
-        commandLine.Add(name, "N", help,
-                        [&count](const std::string& text) { count = ParseWholeNumber(text, "a count", 1); });
-    };
-    addCount("--seeds", "How many players, with seeds from --seed up (20)", plan.seeds);
-    addCount("--levels", "How many levels each plays (the whole list, and one more)", plan.levels);
-    addCount("--jobs", "How many play at once (one to a core)", plan.jobs);
+    AddCount(commandLine, "--seeds", "How many players, with seeds from --seed up (20)", plan.seeds);
+    AddCount(commandLine, "--levels", "How many levels each plays (the whole list, and one more)",
+             plan.levels);
+    AddCount(commandLine, "--jobs", "How many play at once (one to a core)", plan.jobs);
     if (!commandLine.Parse(argc, argv))
         return false;
     if (!plan.options.dataFolder.empty())
@@ -36,19 +34,35 @@ bool Parse(Plan& plan, int argc, char** argv) {
     return true;
 }
 
+// Samples pass from a worker as they lie in its memory.
+static_assert(std::is_trivially_copyable_v<Sample>);
+
+std::string_view BytesOf(const std::vector<Sample>& samples) {
+    return {reinterpret_cast<const char*>(samples.data()), samples.size() * sizeof(Sample)};
+}
+
+std::vector<Sample> SamplesIn(std::string_view bytes) {
+    std::vector<Sample> samples(bytes.size() / sizeof(Sample));
+    std::memcpy(samples.data(), bytes.data(), samples.size() * sizeof(Sample));
+    return samples;
+}
+
 /// Leaves out the seeds that did not get through, and says which they are.
 std::vector<std::vector<Sample>> SurveyEverySeed(const Plan& plan) {
     std::vector<std::vector<Sample>> surveys;
-    std::deque<Worker> workers;
-    for (std::size_t done = 0; done < plan.seeds; ++done) {
-        while (workers.size() < std::min(plan.jobs, plan.seeds - done)) {
+    std::deque<ChildProcess> workers;
+    for (int done = 0; done < plan.seeds; ++done) {
+        while (std::ssize(workers) < std::min(plan.jobs, plan.seeds - done)) {
             const std::uint64_t seed = plan.firstSeed + done + workers.size();
-            workers.emplace_back([&] { return Survey(plan.options, seed, plan.levels); });
+            workers.emplace_back([&](const ChildProcess::Tell& tell) {
+                tell(BytesOf(Survey(plan.options, seed, plan.levels)));
+            });
         }
-        if (std::vector<Sample> survey = workers.front().Collect(); !survey.empty())
-            surveys.push_back(std::move(survey));
+        const std::string told = workers.front().HearTheRest();
+        if (const auto failure = workers.front().Failure())
+            Log::Error(Format("Seed {} did not get through: its game {}.", plan.firstSeed + done, *failure));
         else
-            Log::Error(Format("Seed {} did not get through.", plan.firstSeed + done));
+            surveys.push_back(SamplesIn(told));
         workers.pop_front();
     }
     return surveys;
@@ -72,8 +86,8 @@ int RunCampaign(int argc, char** argv) {
     fmt::print("{} of {} players got through.\n", surveys.size(), plan.seeds);
     if (!surveys.empty())
         fmt::print("\n{}", TableOf(surveys));
-    return surveys.size() == plan.seeds && std::ranges::all_of(surveys, IsSound) ? EXIT_SUCCESS
-                                                                                 : EXIT_FAILURE;
+    return std::ssize(surveys) == plan.seeds && std::ranges::all_of(surveys, IsSound) ? EXIT_SUCCESS
+                                                                                      : EXIT_FAILURE;
 }
 
 }  // namespace

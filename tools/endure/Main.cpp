@@ -1,10 +1,9 @@
-#include "app/CommandLine.h"
-#include "endure/ChildProcess.h"
+#include "common/ChildProcess.h"
+#include "common/Options.h"
 #include "endure/Trials.h"
 #include "engine/core/UserError.h"
 #include "engine/host/TemporaryFolder.h"
 
-#include <CLI/CLI.hpp>
 #include <nlohmann/json.hpp>
 
 #include <iostream>
@@ -37,15 +36,16 @@ constexpr Trial Trials[] = {
 };
 
 struct Plan {
+    std::vector<std::string> chosen;  ///< Empty for every trial.
     int count = 0;
     std::uint64_t firstSeed = 1;
-    std::size_t jobs = 1;
-    unsigned patience = 1200;  ///< Seconds that a round may take.
+    int jobs = 1;
+    int patience = 1200;  ///< Seconds that a round may take.
 };
 
 /// A round that is under way.
 struct Attempt {
-    Attempt(const Trial& trial, std::uint64_t seed, int size, unsigned patience)
+    Attempt(const Trial& trial, std::uint64_t seed, int size, int patience)
         : rerun(Format("endure {} --seed {} --count {}", trial.name, seed, size)),
           process([&](const ChildProcess::Tell& tell) {
               alarm(patience);
@@ -80,7 +80,7 @@ Figures RunRounds(const Trial& trial, const Plan& plan) {
     std::list<Attempt> attempts;
     std::uint64_t seed = plan.firstSeed;
     for (int left = plan.count > 0 ? plan.count : trial.fullCount; left > 0 || !attempts.empty();) {
-        for (; left > 0 && attempts.size() < plan.jobs; left -= trial.roundSize)
+        for (; left > 0 && std::ssize(attempts) < plan.jobs; left -= trial.roundSize)
             attempts.emplace_back(trial, seed++, std::min(left, trial.roundSize), plan.patience);
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
         attempts.remove_if([&](Attempt& attempt) {
@@ -93,23 +93,30 @@ Figures RunRounds(const Trial& trial, const Plan& plan) {
     return total;
 }
 
+/// False if it has only shown the help.
+bool Parse(Plan& plan, int argc, char** argv) {
+    CommandLine commandLine("endure", "Puts the game through its endurance trials (see docs/testing.md).");
+    commandLine.Add("trials", "NAME...", "All of them, if none is named", [&](const std::string& name) {
+        if (std::ranges::count(Trials, name, &Trial::name) == 0)
+            throw UserError(Format("there is no trial called \"{}\"", name));
+        plan.chosen.push_back(name);
+    });
+    AddSeed(commandLine, "Of the first round; the others count on from it", plan.firstSeed);
+    AddCount(commandLine, "--count", "Of frames, kills, loads or inputs, in place of the full number",
+             plan.count);
+    AddCount(commandLine, "--jobs", "Rounds to run side by side", plan.jobs);
+    AddCount(commandLine, "--patience", "Seconds after which a round counts as hung", plan.patience);
+    return commandLine.Parse(argc, argv);
+}
+
 int Endure(int argc, char** argv) {
-    std::vector<std::string> names, chosen;
-    for (const Trial& trial : Trials)
-        names.emplace_back(trial.name);
     Plan plan;
-    CLI::App parser("Puts the game through its endurance trials (see docs/testing.md).", "endure");
-    parser.add_option("trials", chosen, "All of them, if none is named")->check(CLI::IsMember(names));
-    parser.add_option("--count", plan.count,
-                      "Of frames, kills, loads or inputs, in place of the full number");
-    parser.add_option("--seed", plan.firstSeed, "Of the first round; the others count on from it");
-    parser.add_option("--jobs", plan.jobs, "Rounds to run side by side")->check(CLI::PositiveNumber);
-    parser.add_option("--patience", plan.patience, "Seconds after which a round counts as hung");
-    CLI11_PARSE(parser, argc, argv);
+    if (!Parse(plan, argc, argv))
+        return EXIT_SUCCESS;
 
     bool hasEndured = true;
     for (const Trial& trial : Trials) {
-        if (!chosen.empty() && std::ranges::count(chosen, trial.name) == 0)
+        if (!plan.chosen.empty() && std::ranges::count(plan.chosen, trial.name) == 0)
             continue;
         const Figures figures = RunRounds(trial, plan);
         hasEndured &= figures.at("failed") == 0;

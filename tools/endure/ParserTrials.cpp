@@ -99,7 +99,7 @@ const Parser Parsers[] = {
 
 /// A level that the checks let through must be one that can be built, drawn and played.
 void PlayLevel(Playtest& game, int number) {
-    RemoteValues::Remote().Set("android_level_list", Format("{}", number));
+    game.PinLevel(number);
     Shared().levelLoader->RestartLevel();
     GoOnToLevel(game);
     Renderer::Draw();

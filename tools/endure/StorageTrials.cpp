@@ -1,6 +1,6 @@
 // A shopper buys upgrades at a fixed price, as fast as it can tap, so that the levels and the balance must
 // always add up.
-#include "endure/ChildProcess.h"
+#include "common/ChildProcess.h"
 #include "endure/Trials.h"
 #include "engine/core/UserError.h"
 #include "engine/data/Json.h"

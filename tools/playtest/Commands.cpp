@@ -1,6 +1,6 @@
 #include "playtest/Commands.h"
 
-#include "app/CommandLine.h"
+#include "common/Options.h"
 #include "engine/core/UserError.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Renderer.h"
@@ -127,6 +127,11 @@ void PlayRun(Call& call) {
     call.answer["escaped"] = report.escaped;
 }
 
+void Throw(Call& call) {
+    if (!ThrowAt(call.game, call.arguments.Number()))
+        throw UserError(Format("no ball was thrown; the run is {}", NameOf(call.game.Run())));
+}
+
 void Next(Call& call) {
     const std::string word = call.arguments.AreSpent() ? "decline" : call.arguments.Word();
     if (word != "accept" && word != "decline")
@@ -185,7 +190,7 @@ const std::pair<std::string_view, void (*)(Call&)> Commands[] = {
     {"resize", [](Call& call) { call.game.host.Resize(ParseSize(call.arguments.Word())); }},
     {"notch", Notch},
     {"play", PlayRun},
-    {"throw", [](Call& call) { ThrowAt(call.game, call.arguments.Number()); }},
+    {"throw", Throw},
     {"next", Next},
     {"state", State},
     {"events", Events},
@@ -204,13 +209,6 @@ void Dispatch(Call& call) {
 }
 
 }  // namespace
-
-Sdk::AdMode ParseAdMode(const std::string& name) {
-    const std::optional<Sdk::AdMode> mode = Sdk::ParseAdMode(name);
-    if (!mode)
-        throw UserError(Format("\"{}\" is not an ad mode; choose {}", name, Sdk::AdModeNames));
-    return *mode;
-}
 
 Answer RunCommand(Playtest& game, const std::string& line) {
     Call call{game, Arguments(line)};

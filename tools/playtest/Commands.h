@@ -9,9 +9,6 @@ struct Answer {
     std::string json;  ///< One line, without its line break.
 };
 
-/// Throws `UserError` for a name that is none.
-Sdk::AdMode ParseAdMode(const std::string& name);
-
 /// Carries out one line of a script; docs/playtest.md lists the commands.
 Answer RunCommand(Playtest& game, const std::string& line);
 

@@ -83,7 +83,7 @@ Image DrawLevelMap() {
 
     SceneObject& map = SceneObject::Create("Map");
     MarkPen pen(2 / PixelsPerUnit);
-    pen.Polyline(CentreLine(survey->plan->road), PathColor);
+    pen.Polyline(CenterLine(survey->plan->road), PathColor);
     DrawTriggers(pen);
     DrawRuler(pen, map, survey->plan->road);
     pen.CollectFromScenes();

@@ -1,5 +1,5 @@
+#include "common/Options.h"
 #include "playtest/Commands.h"
-#include "playtest/Options.h"
 
 #include <iostream>
 

@@ -12,6 +12,8 @@
 #include "run/balls/BallContainer.h"
 #include "scenes/SharedAssets.h"
 #include "sdk/Services.h"
+#include "services/remote/RemoteConfig.h"
+#include "services/remote/RemoteKeywords.h"
 
 #include <utility>
 
@@ -149,6 +151,16 @@ void Playtest::Slide(std::string_view scrollBar, float value) {
 void Playtest::SetFocus(bool hasFocus) {
     host.Send(FocusEvent{hasFocus});
     RunFrame();
+}
+
+void Playtest::DeclineQuestions() {
+    for (const std::string_view answer : {"consent.decline", "push.deny"})
+        if (CanPress(answer))
+            Press(answer);
+}
+
+void Playtest::PinLevel(int number) {
+    RemoteConfig::GetInstance().Set(std::string(RemoteKeywords::LevelList.key), Format("{}", number));
 }
 
 std::string Playtest::SceneName() const {

@@ -50,6 +50,11 @@ public:
     /// Drags a scroll bar to a value from 0 to 1.
     void Slide(std::string_view scrollBar, float value);
     void SetFocus(bool hasFocus);
+    /// Says no to whichever question of a first start is being asked.
+    void DeclineQuestions();
+
+    /// Not a player's doing: from the next load on, every level is the one of that number.
+    void PinLevel(int number);
 
     /// The level's scene once it is loaded, such as "Level3"; until then the main one.
     std::string SceneName() const;

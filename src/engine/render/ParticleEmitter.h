@@ -74,8 +74,8 @@ private:
     RandomGenerator random;
     float owed = 0;  ///< The part of a particle that the flow has not thrown yet.
     bool isFlowing = false;
-    bool isBurstDue =
-        false;  ///< It waits for the next update, by when a pooled effect has been put in place.
+    /// A burst waits for the next update, by when a pooled effect has been put in place.
+    bool isBurstDue = false;
 };
 
 }  // namespace Engine

@@ -33,17 +33,17 @@ void AddPieces(SceneObject& parent, const LevelPlan& level) {
 }
 
 /// Around the road's centre line, reaching `before` it and `beyond` it along each axis.
-Bounds Around(std::span<const Vec3> centreLine, Vec3 before, Vec3 beyond) {
-    Bounds bounds{centreLine.front(), centreLine.front()};
-    for (const Vec3 point : centreLine)
+Bounds Around(std::span<const Vec3> centerLine, Vec3 before, Vec3 beyond) {
+    Bounds bounds{centerLine.front(), centerLine.front()};
+    for (const Vec3 point : centerLine)
         bounds.Include(point);
     return {bounds.min - before, bounds.max + beyond};
 }
 
 /// A box with no lid. Its sides are for a ball that escapes with its height frozen, and so never falls.
-void AddOutside(SceneObject& parent, std::span<const Vec3> centreLine) {
+void AddOutside(SceneObject& parent, std::span<const Vec3> centerLine) {
     // Wide enough for a spiral, and deeper than the basin.
-    const Bounds area = Around(centreLine, {45, 20, 45}, {45, 100, 45});
+    const Bounds area = Around(centerLine, {45, 20, 45}, {45, 100, 45});
     constexpr float Thickness = 20;
     const Vec3 outer = area.Size() + Vec3::All(2 * Thickness);
     for (const Vec3 outward : {-Vec3::Up, Vec3::Right, -Vec3::Right, Vec3::Forward, -Vec3::Forward}) {
@@ -53,10 +53,10 @@ void AddOutside(SceneObject& parent, std::span<const Vec3> centreLine) {
     }
 }
 
-void AddDecoration(SceneObject& scenery, std::span<const Vec3> centreLine) {
+void AddDecoration(SceneObject& scenery, std::span<const Vec3> centerLine) {
     constexpr Vec3 Verge{14, 0, 3};
-    scenery.Add<RandomBuildSpawner>().bounds = Around(centreLine, Verge, Verge);
-    AddScenery(scenery, centreLine, /*seed=*/centreLine.size());
+    scenery.Add<RandomBuildSpawner>().bounds = Around(centerLine, Verge, Verge);
+    AddScenery(scenery, centerLine, /*seed=*/centerLine.size());
 }
 
 }  // namespace
@@ -72,9 +72,9 @@ void BuildLevel(std::shared_ptr<const LevelPlan> plan) {
     AddPieces(root.AddChild("Pieces"), level);
     BuildFinish(root, level);
 
-    const std::vector<Vec3> centreLine = CentreLine(level.road);
-    AddOutside(root.AddChild("Outside"), centreLine);
-    AddDecoration(root.AddChild("Scenery"), centreLine);
+    const std::vector<Vec3> centerLine = CenterLine(level.road);
+    AddOutside(root.AddChild("Outside"), centerLine);
+    AddDecoration(root.AddChild("Scenery"), centerLine);
 }
 
 }  // namespace Cascade

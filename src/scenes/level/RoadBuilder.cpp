@@ -180,7 +180,7 @@ MeshBuilder::Outline RailProfile() {
     return Outlines::Loop(profile);
 }
 
-std::vector<Vec3> CentreLine(const RoadLayout& road) {
+std::vector<Vec3> CenterLine(const RoadLayout& road) {
     // Evenly spaced, as the path's direction turns gradually along each of its segments.
     std::vector<Vec3> points;
     for (float from = 0; from < road.Length(); from += MeshStep)
@@ -192,7 +192,7 @@ std::vector<Vec3> CentreLine(const RoadLayout& road) {
 
 void BuildRoad(SceneObject& levelRoot, const RoadLayout& road) {
     SceneObject& root = levelRoot.AddChild("Road");
-    root.Add<RoadPathHandler>(RoadPath(CentreLine(road)));
+    root.Add<RoadPathHandler>(RoadPath(CenterLine(road)));
     auto& marker = root.Add<RoadHandler>();
     marker.roadConfigs = Shared().roadConfigs;
     marker.distanceTravelled = StartDistance;

@@ -15,6 +15,6 @@ MeshBuilder::Outline RailProfile();
 /// finish's.
 void BuildRoad(SceneObject& levelRoot, const RoadLayout& road);
 /// The centre line, as the run's path follows it.
-std::vector<Vec3> CentreLine(const RoadLayout& road);
+std::vector<Vec3> CenterLine(const RoadLayout& road);
 
 }  // namespace Cascade

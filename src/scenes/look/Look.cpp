@@ -37,8 +37,8 @@ const RoadMaterials& RoadLook() {
     return World::Local<RoadMaterials>();
 }
 
-void AddScenery(SceneObject& object, std::span<const Vec3> centreLine, std::uint64_t seed) {
-    object.Add<Scenery>(centreLine, seed);
+void AddScenery(SceneObject& object, std::span<const Vec3> centerLine, std::uint64_t seed) {
+    object.Add<Scenery>(centerLine, seed);
 }
 
 }  // namespace Cascade

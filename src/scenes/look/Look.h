@@ -23,6 +23,6 @@ inline constexpr float HazeStart = 48, HazeEnd = 115;
 const RoadMaterials& RoadLook();
 
 /// Scatters scenery below and beside a road.
-void AddScenery(SceneObject& object, std::span<const Vec3> centreLine, std::uint64_t seed);
+void AddScenery(SceneObject& object, std::span<const Vec3> centerLine, std::uint64_t seed);
 
 }  // namespace Cascade

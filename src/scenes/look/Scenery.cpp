@@ -22,10 +22,10 @@ std::shared_ptr<SceneryKit>& CurrentKit() {
 
 /// The middle of the road at `z`, at the lowest that the road lies anywhere near there. Roads never turn
 /// back, and go straight on beyond their ends.
-Vec3 RowAnchor(std::span<const Vec3> centreLine, float z) {
-    const Vec3 nearest = std::ranges::min(centreLine, {}, [z](Vec3 point) { return std::abs(point.z - z); });
+Vec3 RowAnchor(std::span<const Vec3> centerLine, float z) {
+    const Vec3 nearest = std::ranges::min(centerLine, {}, [z](Vec3 point) { return std::abs(point.z - z); });
     float lowest = nearest.y;
-    for (const Vec3 point : centreLine)
+    for (const Vec3 point : centerLine)
         if (std::abs(point.z - z) < NearRoad)
             lowest = std::min(lowest, point.y);
     return {nearest.x, lowest, z};
@@ -44,10 +44,10 @@ Scenery::Item Scatter(Vec3 cell, RandomGenerator& random) {
 
 }  // namespace
 
-Scenery::Scenery(std::span<const Vec3> centreLine, std::uint64_t seed) {
+Scenery::Scenery(std::span<const Vec3> centerLine, std::uint64_t seed) {
     RandomGenerator random(seed);
-    for (float z = centreLine.front().z - Behind; z < centreLine.back().z + Ahead; z += RowSpacing) {
-        const Vec3 anchor = RowAnchor(centreLine, z);
+    for (float z = centerLine.front().z - Behind; z < centerLine.back().z + Ahead; z += RowSpacing) {
+        const Vec3 anchor = RowAnchor(centerLine, z);
         for (const float side : {-1.0f, 1.0f})
             for (int column = 0; column < ColumnsASide; ++column) {
                 const Vec3 offset{side * (NearestColumn + column * ColumnSpacing), 0,

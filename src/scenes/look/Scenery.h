@@ -22,7 +22,7 @@ public:
     static constexpr float Clearance = 4;
 
     /// The same road and seed give the same scenery.
-    Scenery(std::span<const Vec3> centreLine, std::uint64_t seed);
+    Scenery(std::span<const Vec3> centerLine, std::uint64_t seed);
 
     /// From now on every level's scenery is made of this.
     static void Dress(std::shared_ptr<SceneryKit> kit);

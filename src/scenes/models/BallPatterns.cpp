@@ -19,22 +19,22 @@ Vec2 OnFace(Vec3 direction) {
     return direction.z < 0 ? Vec2{std::abs(direction.x), direction.y} : Vec2{2, 2};
 }
 
-std::optional<Color> Eye(Vec2 face, Vec2 centre, float radius) {
-    if (IsInOval(face, centre + Vec2{-0.25f, 0.25f} * radius, Vec2{0.2f, 0.2f} * radius))
+std::optional<Color> Eye(Vec2 face, Vec2 center, float radius) {
+    if (IsInOval(face, center + Vec2{-0.25f, 0.25f} * radius, Vec2{0.2f, 0.2f} * radius))
         return White;
-    if (IsInOval(face, centre + Vec2{-0.1f, 0} * radius, Vec2{0.6f, 0.65f} * radius))
+    if (IsInOval(face, center + Vec2{-0.1f, 0} * radius, Vec2{0.6f, 0.65f} * radius))
         return Soot;
-    if (IsInOval(face, centre, {radius, radius}))
+    if (IsInOval(face, center, {radius, radius}))
         return White;
     return {};
 }
 
-bool IsOnRing(Vec2 point, Vec2 centre, float radius, float halfWidth) {
-    return std::abs((point - centre).Length() - radius) < halfWidth;
+bool IsOnRing(Vec2 point, Vec2 center, float radius, float halfWidth) {
+    return std::abs((point - center).Length() - radius) < halfWidth;
 }
 
-bool IsOnSmile(Vec2 face, Vec2 centre, float radius) {
-    return face.y < centre.y - 0.3f * radius && IsOnRing(face, centre, radius, 0.025f);
+bool IsOnSmile(Vec2 face, Vec2 center, float radius) {
+    return face.y < center.y - 0.3f * radius && IsOnRing(face, center, radius, 0.025f);
 }
 
 bool IsOnDigit(Vec2 point, int digit) {

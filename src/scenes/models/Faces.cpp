@@ -43,14 +43,14 @@ public:
             radius, color);
     }
 
-    /// A flat patch of paint, over all those before it: half an oval above `centre` and half of another
+    /// A flat patch of paint, over all those before it: half an oval above `center` and half of another
     /// below.
-    Face& Patch(Vec2 centre, float halfWidth, float above, float below, Color color) {
+    Face& Patch(Vec2 center, float halfWidth, float above, float below, Color color) {
         coat += 0.004f;
         const auto point = [&](Vec2 uv) {
             const float angle = 2 * Pi * uv.x;
             const Vec2 rim{halfWidth * std::cos(angle), std::sin(angle) * (uv.x < 0.5f ? above : below)};
-            return Lift(centre + rim * (1 - uv.y), coat);
+            return Lift(center + rim * (1 - uv.y), coat);
         };
         model.Surface(32, 4, point, {.color = color});
         return *this;

@@ -74,8 +74,8 @@ float Lumps(Vec3 direction, float frequency) {
     return sum / 2.5f;
 }
 
-bool IsInOval(Vec2 point, Vec2 centre, Vec2 radii) {
-    return ((point - centre) / radii).LengthSquared() < 1;
+bool IsInOval(Vec2 point, Vec2 center, Vec2 radii) {
+    return ((point - center) / radii).LengthSquared() < 1;
 }
 
 bool IsInStar(Vec2 point, float radius) {

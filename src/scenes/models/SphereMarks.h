@@ -27,7 +27,7 @@ Vec2 OnNearestSide(Vec3 direction);
 /// Smooth lumps between about -1 and 1; more of them at a higher `frequency`.
 float Lumps(Vec3 direction, float frequency);
 
-bool IsInOval(Vec2 point, Vec2 centre, Vec2 radii);
+bool IsInOval(Vec2 point, Vec2 center, Vec2 radii);
 /// Of a five-pointed star about the origin.
 bool IsInStar(Vec2 point, float radius);
 

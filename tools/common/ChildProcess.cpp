@@ -1,4 +1,4 @@
-#include "endure/ChildProcess.h"
+#include "common/ChildProcess.h"
 
 #include "app/CommandLine.h"
 
@@ -23,14 +23,34 @@ Result Checked(Result result) {
 }  // namespace
 
 ChildProcess::ChildProcess(const std::function<void(const Tell&)>& body) {
+    Start([&](int toParent) {
+        body([=](std::string_view text) {
+            while (!text.empty())
+                text.remove_prefix(Checked(write(toParent, text.data(), text.size())));
+        });
+    });
+}
+
+ChildProcess::ChildProcess(std::vector<std::string> arguments) {
+    Start([&](int toParent) {
+        std::vector<char*> argv;
+        for (std::string& argument : arguments)
+            argv.push_back(argument.data());
+        argv.push_back(nullptr);
+        Checked(dup2(toParent, STDOUT_FILENO));
+        Checked(execv("/proc/self/exe", argv.data()));
+    });
+}
+
+void ChildProcess::Start(const std::function<void(int)>& body) {
     int ends[2];
     Checked(pipe(ends));
     std::fflush(nullptr);
     id = Checked(fork());
     if (id == 0) {
         prctl(PR_SET_PDEATHSIG, SIGKILL);
-        std::exit(RunProgram("endure", [&] {
-            body([&](std::string_view text) { Checked(write(ends[1], text.data(), text.size())); });
+        std::exit(RunProgram(program_invocation_short_name, [&] {
+            body(ends[1]);
             return EXIT_SUCCESS;
         }));
     }
@@ -43,9 +63,10 @@ ChildProcess::~ChildProcess() {
     close(pipeEnd);
 }
 
-std::string ChildProcess::Hear() {
-    char buffer[4096];
-    return std::string(buffer, Checked(read(pipeEnd, buffer, sizeof buffer)));
+std::string ChildProcess::Hear(std::size_t mostBytes) {
+    std::string text(mostBytes, 0);
+    text.resize(Checked(read(pipeEnd, text.data(), mostBytes)));
+    return text;
 }
 
 std::string ChildProcess::HearTheRest() {
@@ -59,7 +80,12 @@ void ChildProcess::Kill() {
     if (HasEnded())
         return;
     kill(id, SIGKILL);
-    waitpid(id, &status.emplace(), 0);
+    WaitForEnd();
+}
+
+void ChildProcess::WaitForEnd() {
+    if (!status)
+        waitpid(id, &status.emplace(), 0);
 }
 
 bool ChildProcess::HasEnded() {
@@ -68,8 +94,9 @@ bool ChildProcess::HasEnded() {
     return status.has_value();
 }
 
-std::optional<std::string> ChildProcess::Failure() const {
-    if (WIFSIGNALED(status.value()))
+std::optional<std::string> ChildProcess::Failure() {
+    WaitForEnd();
+    if (WIFSIGNALED(*status))
         return WTERMSIG(*status) == SIGALRM ? "ran out of time"
                                             : Format("died: {}", strsignal(WTERMSIG(*status)));
     return WEXITSTATUS(*status) == EXIT_SUCCESS ? std::nullopt : std::optional("failed");
