@@ -40,7 +40,7 @@ public:
     /// The player's ball and every one spawned since.
     int GetCollectedBallCount() const { return collectedBallCount; }
     /// What the spawned balls have paid; claims at the finish are not part of it.
-    float GetCollectedCurrency() const { return collectedCurrencyValue; }
+    float GetCollectedCurrency() const { return static_cast<float>(collectedCurrencyValue); }
     Ref<LevelSystem> GetLevelSystem() const { return levelSystem; }
 
     void BallSpawned();
@@ -65,7 +65,7 @@ private:
     void Dispose();
 
     int collectedBallCount = 1;
-    float collectedCurrencyValue = 0;
+    double collectedCurrencyValue = 0;  ///< In a float, ninety tenths would fall short of 9 whole coins.
     bool isShopEnabled = false;
     bool isFinished = false;
     bool isEnded = false;

@@ -46,6 +46,15 @@ TEST_F(RunOutcome, EndsHalfASecondAfterTheLastClaimAndPaysNoLaterOne) {
     EXPECT_EQ(Status().GetCollectedCurrency(), 0);
 }
 
+TEST_F(RunOutcome, TenthsOfACoinAddUpToWholeCoins) {
+    LaunchRoad();
+    for (int coins = 1; coins <= 100; ++coins) {
+        for (int ball = 0; ball < 10; ++ball)
+            Status().CollectCurrency(0.1f);
+        ASSERT_EQ(static_cast<int>(Status().GetCollectedCurrency()), coins);
+    }
+}
+
 TEST_F(RunOutcome, TakingTheLastBallEndsItHoweverItWasTaken) {
     for (const bool isFail : {true, false})
         for (const bool hasFinished : {true, false}) {

@@ -4,6 +4,10 @@
 #include <AL/alext.h>
 
 #include <algorithm>
+#include <cstdlib>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace Engine {
 
@@ -24,11 +28,25 @@ constexpr ALCint MemoryAttributes[] = {
 /// one sound, instead of drowning the rest.
 constexpr float Crowding = 0.35f;
 
+/// Where there is no sound card, the drivers that are tried fill the terminal with complaints, and OpenAL has
+/// no switch for theirs. They are let through only for someone who has asked for OpenAL's log.
+ALCdevice* OpenSpeakersQuietly() {
+    const int terminal = fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0);
+    const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
+    if (terminal >= 0 && !std::getenv("ALSOFT_LOGLEVEL"))
+        dup2(nowhere, STDERR_FILENO);
+    ALCdevice* device = alcOpenDevice(nullptr);
+    dup2(terminal, STDERR_FILENO);
+    close(nowhere);
+    close(terminal);
+    return device;
+}
+
 }  // namespace
 
 std::unique_ptr<AudioDevice> AudioDevice::Open(Output output) {
     const bool isMemory = output == Output::Memory;
-    ALCdevice* device = isMemory ? alcLoopbackOpenDeviceSOFT(nullptr) : alcOpenDevice(nullptr);
+    ALCdevice* device = isMemory ? alcLoopbackOpenDeviceSOFT(nullptr) : OpenSpeakersQuietly();
     if (!device)
         return nullptr;
     ALCcontext* context = alcCreateContext(device, isMemory ? MemoryAttributes : SpeakerAttributes);
