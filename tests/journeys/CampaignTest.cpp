@@ -2,6 +2,7 @@
 #include "framework/levels/LevelSystem.h"
 #include "framework/save/SaveKeywords.h"
 #include "playtest/Career.h"
+#include "scenes/SharedAssets.h"
 #include "support/GameTest.h"
 
 #include <ranges>
@@ -9,7 +10,11 @@
 namespace Cascade {
 namespace {
 
-constexpr int LastLevel = 25, LoopStart = 10;
+constexpr int LoopStart = 10;
+
+int LastLevel() {
+    return Shared().levelSystem->sceneCount;
+}
 
 class Campaign : public GameTest {
 protected:
@@ -20,7 +25,7 @@ protected:
             SCOPED_TRACE(Format("level {}", level));
             const Stage& stage = stages.emplace_back(PlayStage(*game));
             EXPECT_EQ(stage.shownLevel, level);
-            EXPECT_EQ(stage.scene, level <= LastLevel ? level : level - LastLevel - 1 + LoopStart);
+            EXPECT_EQ(stage.scene, level <= LastLevel() ? level : level - LastLevel() - 1 + LoopStart);
             EXPECT_LE(stage.tries, 3);
             EXPECT_EQ(stage.escaped, 0);
         }
@@ -41,10 +46,11 @@ TEST_F(Campaign, TheFirstTenLevelsPayForUpgradesThatBringDownMoreWalls) {
     EXPECT_EQ(std::ranges::max(stages | std::views::drop(6) | std::views::transform(wallsBroken)), 5);
 }
 
-/// The rest is cut into legs that can be played side by side. The last goes past the loop back.
+/// The rest is cut into legs that can be played side by side. The last takes in any levels that have been
+/// added, and goes past the loop back.
 class CampaignLeg : public Campaign, public testing::WithParamInterface<int> {};
 
-constexpr int LevelsInALeg = 4;
+constexpr int LevelsInALeg = 4, FirstLeg = 11, LastLeg = 23;
 
 TEST_P(CampaignLeg, IsPlayedThrough) {
     constexpr int UpgradeLevelByThen = 12;
@@ -55,10 +61,10 @@ TEST_P(CampaignLeg, IsPlayedThrough) {
         for (const Keyword<int>& upgrade : {SaveKeywords::CountSaveKey, SaveKeywords::IncomeSaveKey})
             Settings().SetInt(upgrade.key, UpgradeLevelByThen);
     });
-    PlayStages(first, first + LevelsInALeg - 1);
+    PlayStages(first, first == LastLeg ? LastLevel() + 1 : first + LevelsInALeg - 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(FromLevel, CampaignLeg, testing::Range(11, LastLevel, LevelsInALeg),
+INSTANTIATE_TEST_SUITE_P(FromLevel, CampaignLeg, testing::Range(FirstLeg, LastLeg + 1, LevelsInALeg),
                          testing::PrintToStringParamName());
 
 }  // namespace
