@@ -18,7 +18,7 @@ namespace {
 
 constexpr int FewestLaps = 4;
 constexpr int WarmingLaps = 2;              ///< In which the caches fill.
-constexpr std::int64_t Noise = 256 * 1024;  ///< Laps differ by up to 150 KB with the allocator's slack.
+constexpr std::int64_t Noise = 400 * 1024;  ///< With no leak, laps end up to 200 KB apart.
 
 /// Far steadier than the resident size. With software drawing it covers textures and buffers too.
 std::int64_t AllocatedBytes() {
