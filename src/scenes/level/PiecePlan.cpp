@@ -9,8 +9,9 @@ PiecePlan::PiecePlan(Json entry, RoadLayout& road)
     : entry(entry), road(road), spot(ReadRoadSpot(entry, road)), yaw(entry.Get("yaw", 0.0f)) {}
 
 float PiecePlan::Positive(std::string_view field, float fallback) const {
+    constexpr float Largest = 1000;  // A force without a limit can make a ball's speed infinite.
     const float value = entry.Get(field, fallback);
-    entry.Require(value > 0, field, "must be above 0");
+    entry.Require(value > 0 && value <= Largest, field, Format("must be above 0 and at most {}", Largest));
     return value;
 }
 

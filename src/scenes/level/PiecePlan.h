@@ -46,7 +46,7 @@ public:
     const RoadSpot spot;
     const float yaw;
 
-    /// The field, which must be above 0, or `fallback`.
+    /// The field, which must be above 0 and at most 1000, or `fallback`.
     float Positive(std::string_view field, float fallback) const;
     /// The field, which must be from `min` to `max`, or `fallback`.
     float Between(std::string_view field, float min, float max, float fallback) const;

@@ -51,6 +51,8 @@ TEST_F(LevelFile, ABrokenRuleIsRefusedWithFileFieldAndRule) {
          "pieces[0].width: must leave a way"},
         {road + R"("pieces": [{"type": "Dragon", "distance": 20}])",
          "pieces[0].type: must be one of Block, "},
+        {road + R"("pieces": [{"type": "FanObstacle", "distance": 20, "windForce": 3e38}])",
+         "pieces[0].windForce: must be above 0 and at most"},
         {road + R"("chains": [1, 2, 3])", "chains: must be five counts"},
     };
     for (const auto& [fields, refusal] : cases)
