@@ -4,6 +4,7 @@
 #include "playtest/WayOn.h"
 #include "scenes/SharedAssets.h"
 
+#include <cstdlib>
 #include <fstream>
 
 #include <malloc.h>
@@ -49,6 +50,8 @@ void LoadAndThrow(Playtest& game, int position) {
 }  // namespace
 
 void EndureLoads(Round& round) {
+    // With threads, the software driver holds a megabyte more or less, as their timing falls.
+    setenv("LP_NUM_THREADS", "0", true);
     Playtest game({.dataFolder = round.folder, .size = Vec2{180, 320}}, round.seed);
     GoOnToLevel(game);
     const int levels = Shared().levelSystem->GetTotalLevelCount();

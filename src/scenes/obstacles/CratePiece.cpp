@@ -97,10 +97,10 @@ void AddCrate(SceneObject& crate) {
 
 PieceBuild ReadFractureObstacle(PiecePlan& plan) {
     const int count = plan.entry.Get("count", 1);
+    plan.entry.Require(count >= 1 && count <= 12, "count", "must be from 1 to 12");
     const float halfRow = (count - 1) * Pitch / 2;
     const Vec3 end = Quat::Yaw(plan.yaw) * Vec3::Right * halfRow;
     const float outermost = std::abs(plan.spot.offset) + std::abs(end.x) + Side / 2;
-    plan.entry.Require(count >= 1 && count <= 12, "count", "must be from 1 to 12");
     plan.entry.Require(outermost <= plan.road.WidthAt(plan.spot.distance) / 2, "count",
                        "must leave every crate between the rails");
     const auto [distance, offset] = plan.spot;

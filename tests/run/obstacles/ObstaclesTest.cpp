@@ -188,6 +188,7 @@ TEST_F(Obstacles, ABadEntryIsRefusedByItsField) {
         {R"("Lava", "offset": 3, "width": 8)", "width"},
         {R"("Lava", "respawn": {"distance": 27, "offset": 4})", "respawn"},
         {R"("FractureObstacle", "count": 7)", "count"},
+        {R"("FractureObstacle", "count": -2147483648)", "count"},
     };
     for (const auto& [entry, field] : cases)
         EXPECT_THAT([&] { LaunchWith(Format(R"({{"distance": 25, "type": {}}})", entry)); },
