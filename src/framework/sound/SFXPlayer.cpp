@@ -1,6 +1,7 @@
 #include "framework/sound/SFXPlayer.h"
 
 #include "engine/audio/AudioSource.h"
+#include "engine/core/World.h"
 #include "engine/storage/Settings.h"
 
 namespace GameAssets::Scripts {
@@ -12,6 +13,16 @@ constexpr int WoodImpactsPerSound = 3;
 
 void SetVolume(bool isOn) {
     Audio().SetMasterVolume(isOn ? 1.0f : 0.0f);
+}
+
+/// The wood sounds draw from a generator of their own, so that they never change play. It lasts the whole
+/// game, as the player is made anew with every level: one that started again each time would give every level
+/// the same first draws.
+RandomGenerator& WoodChance() {
+    struct Seeded {
+        RandomGenerator generator{CurrentHost().Seed() ^ 0x5F0D5EED};
+    };
+    return World::Local<Seeded>().generator;
 }
 
 }  // namespace
@@ -42,6 +53,7 @@ void SFXPlayer::SetActive(bool value) {
 }
 
 void SFXPlayer::PlayWoodImpact() {
+    RandomGenerator& chance = WoodChance();
     if (chance.Below(WoodImpactsPerSound) == 0)
         PlayClip(woodImpactClips.at(chance.Below(static_cast<int>(woodImpactClips.size()))));
 }

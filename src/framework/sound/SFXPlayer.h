@@ -54,7 +54,6 @@ private:
     void CountDown(AudioSource& source, float& leftTime);
 
     float claimLeftTime = 0, spawnLeftTime = 0, rankLeftTime = 0;
-    RandomGenerator chance{1};
 };
 
 }  // namespace GameAssets::Scripts

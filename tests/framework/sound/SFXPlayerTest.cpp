@@ -8,10 +8,13 @@ namespace {
 
 class SFXPlayerTest : public FrameworkTest {
 protected:
-    SFXPlayer& AddPlayer() {
+    void SetUp() override {
         Audio().onPlayed.Subscribe(owner, [this](const AudioClip& clip, float pitch) {
             heard.push_back(Format("{} {:.2f}", clip.name, pitch));
         });
+    }
+
+    SFXPlayer& AddPlayer() {
         SFXPlayer& player = Spawn<SFXPlayer>([](SFXPlayer& made) {
             for (auto* source : {&made.claimSource, &made.spawnSource, &made.rankSource, &made.otherSource})
                 *source = made.object.Add<AudioSource>();
@@ -48,6 +51,18 @@ TEST_F(SFXPlayerTest, WoodSoundsAboutOneTimeInThree) {
         player.PlayWoodImpact();
     for (const char* sound : {"knock 1.00", "crack 1.00"})
         EXPECT_NEAR(std::ranges::count(heard, sound), 150, 40);
+}
+
+TEST_F(SFXPlayerTest, WoodSoundsGoOnFromOneLevelToTheNext) {
+    // Each level makes its player anew, and a level may have only a crate or two.
+    for (int level = 0; level < 20; ++level) {
+        SFXPlayer& player = AddPlayer();
+        player.PlayWoodImpact();
+        player.PlayWoodImpact();
+        player.object.Destroy();
+        RunFrames(1);
+    }
+    EXPECT_GT(heard.size(), 5u);
 }
 
 TEST_F(SFXPlayerTest, TheStoredSettingGovernsTheMasterVolume) {
