@@ -1,8 +1,10 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/storage/Settings.h"
+#include "engine/ui/Label.h"
 #include "playtest/Bot.h"
 #include "playtest/EscapeWatch.h"
+#include "progression/hud/UIHudSpawner.h"
 #include "run/GameStatusHandler.h"
 #include "run/finish/Finish.h"
 #include "scenes/SharedAssets.h"
@@ -104,6 +106,20 @@ TEST_F(RunJourney, EveryRunEndsWithNoBallEscapedHoweverItIsPlayed) {
     }
     EXPECT_THAT(outcomes, Contains(RunState::Won));
     EXPECT_THAT(outcomes, Contains(RunState::Lost));
+}
+
+TEST_F(RunJourney, ABigBurstShowsAHundredOfItsCoinTextsAtOnce) {
+    options.deployment.remote["start_count_upgrade_value"] = "150";
+    LaunchLevel(R"({"road": [{"length": 30, "width": 10}], "clones": [{"distance": 20}]})");
+    ThrowStraight();
+    std::size_t mostShown = 0;
+    for (int frame = 0; frame < 240; ++frame) {
+        game->RunFrame();
+        mostShown = std::max(
+            mostShown,
+            UI::UIHudSpawner::Instance->object.FindAllBelow<Label>(SceneObject::Include::ActiveOnly).size());
+    }
+    EXPECT_EQ(mostShown, 100u);
 }
 
 TEST_F(RunJourney, ABallInARailCountsAsEscaped) {

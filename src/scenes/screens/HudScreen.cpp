@@ -152,7 +152,6 @@ void BuildFloatingText(SceneObject& text) {
 FloatingTexts& AddFloatingTexts() {
     auto& spawner = Kit::Sheet("FloatingTexts", Kit::Tier::FloatingTexts).Add<UIHudSpawner>();
     spawner.textPrefab = {"FloatingText", BuildFloatingText};
-    spawner.poolAmount = 40;
     return spawner;
 }
 
