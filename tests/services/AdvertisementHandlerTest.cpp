@@ -101,12 +101,15 @@ TEST_F(AdvertisementHandlerTest, TheTimeoutStandsInForLateAdsWhichThenReportRead
     EXPECT_TRUE(Sdk::Get().ads.IsBannerShowing());
 }
 
-TEST_F(AdvertisementHandlerTest, TheCoverLiftsEvenIfAListenerFails) {
+TEST_F(AdvertisementHandlerTest, TheCoverLiftsAndTheAdsAreDeclaredReadyEvenIfAListenerFails) {
     Launch();
     handler->onVantorInitialized->Subscribe(owner, [] { throw std::runtime_error("no"); });
+    int completed = 0;
+    handler->onAdvertisementInitCompleted->Subscribe(owner, [&] { ++completed; });
     RunFor(1.1f);
     expectedFaults = 1;
     EXPECT_FALSE(cover->isUp);
+    EXPECT_EQ(completed, 1);
 }
 
 TEST_F(AdvertisementHandlerTest, TheRemoteSwitchKeepsTheBannerAway) {

@@ -74,11 +74,10 @@ void AdvertisementHandler::AutoSkipInitialize() {
 
 void AdvertisementHandler::OnVantorAdsSdkInitialized() {
     initSkipTween.Kill();
-    // A listener that fails must not leave the player under the cover for good.
-    Faults::Guard(*this, [this] {
-        onVantorInitialized->Raise();
-        onAdvertisementInitCompleted->Raise();
-    });
+    // A listener that fails must neither leave the player under the cover for good nor keep the other signal
+    // back.
+    Faults::Guard(*this, [this] { onVantorInitialized->Raise(); });
+    Faults::Guard(*this, [this] { onAdvertisementInitCompleted->Raise(); });
     Find<LoadingCover>()->Hide();
     if (RemoteValues::BannerIsEnable())
         Manager().loadBanner();
