@@ -4,12 +4,12 @@
 
 namespace GameAssets::Scripts::UI {
 
-void OfferPanel::UpdateReviveButtonIcon() {
+void OfferPanel::UpdateReviveButtonIcons() {
     ShowVideoIcon(*adIcon, *loadingIcon);
 }
 
 void OfferPanel::AutoShowCloseButton() {
-    autoShowTween.Replace(HoldBackCloseButton(*this, *closeButton, [this] { UpdateReviveButtonIcon(); }));
+    autoShowTween.Replace(HoldBackCloseButton(*this, *closeButton, [this] { UpdateReviveButtonIcons(); }));
 }
 
 }  // namespace GameAssets::Scripts::UI

@@ -14,7 +14,7 @@ public:
     Ref<SceneObject> closeButton;
 
 protected:
-    void UpdateReviveButtonIcon();
+    void UpdateReviveButtonIcons();
     /// Holds the close button back, and looks for a video once more as it appears.
     void AutoShowCloseButton();
 

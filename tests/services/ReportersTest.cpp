@@ -140,7 +140,9 @@ TEST_F(ReportersTest, PushStartsWithItsRegionsIdAndReportsATappedNotification) {
     auto& settings = Make<OneSignalSettings>();
     settings.isChina = true;
     settings.chinaId = "china";
+    EXPECT_FALSE(OneSignalManager::IsInitialized());
     Spawn<OneSignalManager>([&](OneSignalManager& manager) { manager.settings = settings; });
+    EXPECT_TRUE(OneSignalManager::IsInitialized());
     EXPECT_EQ(Sdk::Get().push.GetOptions().appId, "china");
 
     Sdk::Get().push.onNotificationOpened.Emit({.title = "Hi", .body = "Come back"});

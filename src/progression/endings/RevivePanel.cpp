@@ -26,7 +26,7 @@ void RevivePanel::Show() {
 void RevivePanel::PlayProgressTween() {
     progressTween.Replace(Tweens::Value(*this, 1, 0, configs->ReviveProgressDuration(), [this](float left) {
         progressBar->SetFill(left);
-        UpdateReviveButtonIcon();
+        UpdateReviveButtonIcons();
     }));
     progressTween.SetEase(Ease::Linear).OnComplete([this] { CloseButtonClicked(); });
 }

@@ -20,7 +20,7 @@ void SkinRewardPanel::Init() {
 
 void SkinRewardPanel::Show() {
     AutoShowCloseButton();
-    UpdateReviveButtonIcon();
+    UpdateReviveButtonIcons();
     UICameraRenderer::Instance->DisableModels();
     UIShopPreview::Instance->ShowSkinPreview(&OfferedSkin());
     bonusInformationText->text = BonusLine(&OfferedSkin());

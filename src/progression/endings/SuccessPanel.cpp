@@ -64,7 +64,7 @@ void SuccessPanel::AutoShowCloseButtons() {
 }
 
 void SuccessPanel::CheckAd() {
-    UpdateReviveButtonIcon();
+    UpdateReviveButtonIcons();
     adTween.Replace(After(VideoPollSeconds, [this] { CheckAd(); }));
 }
 

@@ -30,7 +30,7 @@ void UpgradeRewardPanel::Show() {
     tutorialPanel->HideInput();
     Setup();
     AutoShowCloseButton();
-    UpdateReviveButtonIcon();
+    UpdateReviveButtonIcons();
     SetRewardUsed(true);
     IncreaseUsedCount();
 }

@@ -113,18 +113,26 @@ bool AdvertisementHandler::IsInterstitialReady() const {
 }
 
 void AdvertisementHandler::ShowSuccessInterstitial() {
-    ReportAdNotShown(RemoteValues::GetSuccessInterstitialInterval());
+    ReportAdNotShownForSuccess();
     ShowInterstitialIf(IsLevelRequiredForInterstitial() && SuccessInterstitialUsable());
 }
 
 void AdvertisementHandler::ShowFailInterstitial() {
-    ReportAdNotShown(RemoteValues::GetFailInterstitialInterval());
+    ReportAdNotShownForFail();
     ShowInterstitialIf(IsLevelRequiredForInterstitial() && FailInterstitialUsable());
 }
 
 void AdvertisementHandler::ShowRestartInterstitial() {
-    ReportAdNotShown(RemoteValues::GetSuccessInterstitialInterval());
+    ReportAdNotShownForSuccess();
     ShowInterstitialIf(SuccessInterstitialUsable());
+}
+
+void AdvertisementHandler::ReportAdNotShownForSuccess() {
+    ReportAdNotShown(RemoteValues::GetSuccessInterstitialInterval());
+}
+
+void AdvertisementHandler::ReportAdNotShownForFail() {
+    ReportAdNotShown(RemoteValues::GetFailInterstitialInterval());
 }
 
 void AdvertisementHandler::ReportAdNotShown(float interval) {

@@ -71,6 +71,9 @@ private:
     void OnLevelLoaded();
 
     double SecondsSinceLastAd() const;
+    /// Report an interstitial that the interval held back, on a level that would have shown one.
+    void ReportAdNotShownForSuccess();
+    void ReportAdNotShownForFail();
     void ReportAdNotShown(float interval);
     void ShowInterstitialIf(bool isDue);
     void OnVantorAdsInterstitialShown();

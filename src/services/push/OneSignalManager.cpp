@@ -17,7 +17,7 @@ void ReportAnswer(bool accepted) {
 }  // namespace
 
 void OneSignalManager::Awake() {
-    if (!BecomePersistent(*this, Instance))
+    if (!BecomePersistent(*this, first))
         return;
     Sdk::Push& push = Sdk::Get().push;
     push.onNotificationOpened.Subscribe(*this, OneSignalHandleNotificationOpened);

@@ -12,7 +12,8 @@ namespace GameAssets::Scripts::Vantor {
 /// first one lives until the game ends; later copies destroy themselves.
 class OneSignalManager : public Component {
 public:
-    static inline Ref<OneSignalManager> Instance;
+    /// Set by the first manager that wakes.
+    static bool IsInitialized() { return static_cast<bool>(first); }
     static constexpr const char* NOTIFICATION_EVENT_SENT = "notification_event_sent";
 
     Ref<OneSignalSettings> settings;
@@ -23,6 +24,9 @@ public:
     static void NotificationConsentEvent(const std::string& eventStatus);
 
 private:
+    /// A link rather than a flag, so that it ends with the world that the manager lived in.
+    static inline Ref<OneSignalManager> first;
+
     void Awake() override;
     void Start() override;
 
