@@ -14,8 +14,14 @@ namespace {
 
 constexpr Keyword<int> FailBonus = SaveKeywords::TemporaryFailBonusForCountValue;
 
-float Stepped(Keyword<float> start, Keyword<float> step, int steps) {
-    return RemoteValues::GetFloat(start) + RemoteValues::GetFloat(step) * static_cast<float>(steps);
+float Stepped(float start, float step, int steps) {
+    return start + step * static_cast<float>(steps);
+}
+
+/// An income below nothing would charge the player for every ball, so it counts as malformed.
+float GetIncome(Keyword<float> pair) {
+    const float value = RemoteValues::GetFloat(pair);
+    return value >= 0 ? value : pair.fallback;
 }
 
 }  // namespace
@@ -46,7 +52,8 @@ IncomeUpgradeItem::IncomeUpgradeItem(Ref<Currency> currency, Ref<SkinContainer> 
     : UpgradeItem(UpgradeType::Income, MaxIncomeUpgrade, currency, skinContainer) {}
 
 float IncomeUpgradeItem::GetValue() const {
-    return Stepped(StartIncomeUpgradeValue, IncreaseIncomeUpgradePerValue, CountedSteps()) +
+    return Stepped(GetIncome(StartIncomeUpgradeValue), GetIncome(IncreaseIncomeUpgradePerValue),
+                   CountedSteps()) +
            GetSkinValue().BonusIncome();
 }
 
@@ -54,7 +61,8 @@ DirectionUpgradeItem::DirectionUpgradeItem(Ref<Currency> currency, Ref<SkinConta
     : UpgradeItem(UpgradeType::Direction, MaxDirectionUpgrade, currency, skinContainer) {}
 
 float DirectionUpgradeItem::GetValue() const {
-    return Stepped(StartDirectionUpgradeValue, IncreaseDirectionUpgradePerValue, CountedSteps());
+    return Stepped(RemoteValues::GetFloat(StartDirectionUpgradeValue),
+                   RemoteValues::GetFloat(IncreaseDirectionUpgradePerValue), CountedSteps());
 }
 
 }  // namespace GameAssets::Scripts::Upgrade

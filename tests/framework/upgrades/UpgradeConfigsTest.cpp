@@ -96,5 +96,19 @@ TEST_F(UpgradeConfigsTest, PricesTooLargeForAnIntegerSaturate) {
     }
 }
 
+TEST_F(UpgradeConfigsTest, ANegativeRemoteIncomeCountsAsMalformed) {
+    StoreLevels(3);
+    const struct {
+        const char *start, *step;
+        float income;
+    } cases[] = {{"-0.1", "0.1", 0.3f}, {"0.5", "-0.1", 0.7f}, {"-1", "-1", 0.3f}, {"0", "0", 0}};
+    for (const auto& remote : cases) {
+        SCOPED_TRACE(Format("{} {}", remote.start, remote.step));
+        SetRemote("start_income_upgrade_value", remote.start);
+        SetRemote("increase_income_upgrade_per_value", remote.step);
+        EXPECT_FLOAT_EQ(upgrades.Income().GetValue(), remote.income);
+    }
+}
+
 }  // namespace
 }  // namespace GameAssets::Scripts
