@@ -78,7 +78,8 @@ TEST_F(CreativeManagerTest, AnOffsetMovesTheCameraBeforeTheFirstThrow) {
 TEST_F(CreativeManagerTest, ABadRotationKeepsTheNewPositionStoredButOutOfTheGame) {
     LaunchToLevel();
     Open(OffsetPage);
-    for (const char* bad : {"abc", "", "NaN", "Infinity", "1e99", "1..2", "<size=9>1"}) {
+    for (const char* bad :
+         {"abc", "", "NaN", "Infinity", "1e99", "1..2", "<size=9>1", "(5)", "1,5", "2-", "¤3", "+-1"}) {
         Type("rotationZInput", bad);
         EXPECT_TRUE(Panel().rotationZInput->IsInvalid()) << bad;
         EXPECT_EQ(log.Count(Format("creative.rotationZInput: \"{}\" is not a finite number", bad)), 1);
