@@ -73,6 +73,24 @@ TEST_F(UploadQueueTest, RecordsThatTheDiskRefusesAreWrittenLaterInTheirOrder) {
     EXPECT_EQ(UploadQueue(file).Oldest("a").value().json, "[1,2,3]");
 }
 
+TEST_F(UploadQueueTest, ARowThatIsNotJsonIsDroppedAndTheRestGoOn) {
+    UploadQueue queue(file);
+    queue.Push("a", "1");
+    Engine::Database other(file);
+    other.Run("INSERT INTO records(path, json) VALUES('a', x'7b7d'), ('a', '{\"type\":'), ('a', x'')");
+    queue.Push("a", "2");
+    EXPECT_EQ(queue.Oldest("a").value().json, "[1,2]");
+    EXPECT_EQ(log.Count("not JSON"), 3);
+
+    // A whole batch of them stands before the next record.
+    queue.Remove(queue.Oldest("a").value());
+    for (int row = 0; row < UploadQueue::BatchSize; ++row)
+        other.Run("INSERT INTO records(path, json) VALUES('a', x'00')");
+    queue.Push("a", "3");
+    EXPECT_EQ(queue.Oldest("a").value().json, "[3]");
+    EXPECT_EQ(log.Count("not JSON"), 3 + UploadQueue::BatchSize);
+}
+
 TEST_F(UploadQueueTest, ABadFileDoesNotStopTheGame) {
     std::ofstream(file) << std::string(5000, 'x');
     UploadQueue(file).Push("a", "1");

@@ -2,6 +2,8 @@
 
 #include "engine/core/Log.h"
 
+#include <nlohmann/json.hpp>
+
 #include <utility>
 
 namespace Sdk {
@@ -95,11 +97,29 @@ void UploadQueue::ReportOverflow() {
 std::optional<UploadQueue::Batch> UploadQueue::Oldest(std::string_view path) {
     const std::scoped_lock lock(mutex);
     Batch batch{.path = std::string(path)};
-    database->Run("SELECT id, json FROM records WHERE path = ? ORDER BY id LIMIT ?",
-                  {batch.path, std::int64_t{BatchSize}}, [&](Database::Row row) {
-                      batch.lastId = std::get<std::int64_t>(row[0]);
-                      batch.json += (batch.json.empty() ? "[" : ",") + std::get<std::string>(row[1]);
-                  });
+    // A row that another program wrote, or a damaged disk, could never be sent: it would hold up every record
+    // behind it, or spoil the batch that carries it.
+    std::vector<std::int64_t> unsendable;
+    do {
+        unsendable.clear();
+        database->Run("SELECT id, json FROM records WHERE path = ? ORDER BY id LIMIT ?",
+                      {batch.path, std::int64_t{BatchSize}}, [&](Database::Row row) {
+                          const std::int64_t id = std::get<std::int64_t>(row[0]);
+                          const auto* json = std::get_if<std::string>(&row[1]);
+                          if (!json || !nlohmann::json::accept(*json)) {
+                              unsendable.push_back(id);
+                              return;
+                          }
+                          batch.lastId = id;
+                          batch.json += (batch.json.empty() ? "[" : ",") + *json;
+                      });
+        for (const std::int64_t id : unsendable) {
+            database->Run("DELETE FROM records WHERE id = ?", {id});
+            Log::Warning(Format("Record {} for {} in the upload queue is not JSON; it is dropped", id, path));
+        }
+        if (!unsendable.empty())
+            Recount();
+    } while (!unsendable.empty() && batch.json.empty());
     if (batch.json.empty())
         return std::nullopt;
     batch.json += ']';
