@@ -24,7 +24,8 @@ public:
 
 private:
     void Append(std::string_view line);
-    void DropOlderHalf();
+    /// Gives whether it could.
+    bool DropOlderHalf();
 
     std::filesystem::path file;
     std::uintmax_t sizeCap;

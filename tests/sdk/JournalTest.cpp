@@ -5,7 +5,11 @@
 #include "sdk/Record.h"
 #include "support/WorldTest.h"
 
+#include <sys/resource.h>
+
+#include <csignal>
 #include <fstream>
+#include <sstream>
 
 namespace Sdk {
 namespace {
@@ -31,6 +35,29 @@ TEST_F(JournalTest, KeepsTheNewestWholeLinesWithinItsCap) {
     ASSERT_GT(numbers.size(), 5);
     for (int i = 0; i < std::ssize(numbers); ++i)
         EXPECT_EQ(numbers[i], Count - std::ssize(numbers) + i);
+}
+
+TEST_F(JournalTest, AGameKilledAsTheFileLosesItsOlderHalfKeepsItWhole) {
+    constexpr int Cap = 1000;
+    const TemporaryFolder folder;
+    const auto file = folder.path / "events.jsonl";
+    std::string lines;
+    while (lines.size() < Cap - 100)
+        lines += R"({"service":"push","record":{"text":"an older line"}})"
+                 "\n";
+    std::ofstream(file) << lines;
+
+    // The system kills a program that writes more than the limit, halfway through what it writes.
+    const auto writeAndDie = [&] {
+        const rlimit noCore{0, 0}, sizeLimit{100, 100};
+        setrlimit(RLIMIT_CORE, &noCore);
+        setrlimit(RLIMIT_FSIZE, &sizeLimit);
+        Journal(file, Cap).Write("push", ToJson({{"text", std::string(200, 'x')}}));
+    };
+    EXPECT_EXIT(writeAndDie(), testing::KilledBySignal(SIGXFSZ), "");
+    std::stringstream kept;
+    kept << std::ifstream(file).rdbuf();
+    EXPECT_EQ(kept.str(), lines);
 }
 
 TEST_F(JournalTest, AFileThatCannotBeWrittenCostsOneWarning) {
