@@ -78,6 +78,9 @@ Deployment Deployment::Load(const std::filesystem::path& file) {
     json.Read("gameSecret", deployment.gameSecret);
     ReadIdentifier(json, "mediationKey", MediationKeyForm, deployment.mediationKey);
     json.Read("storeUrl", deployment.storeUrl);
+    // The player's system opens whatever it is given, a file or a script as readily as a page.
+    json.Require(deployment.storeUrl.empty() || HttpClient::IsWebPage(deployment.storeUrl), "storeUrl",
+                 "must be an https:// address");
 
     if (const auto tokens = json.Find("attributionTokens"))
         deployment.attributionTokens = ReadTokens(*tokens);

@@ -23,14 +23,14 @@ TEST(Deployment, ReadsEveryField) {
         "host": "https://example.com/game/", "gameId": "id", "gameSecret": "secret",
         "mediationKey": "0123abcde", "attributionTokens": {"level20": "abc123"},
         "push": {"isChina": true, "globalId": "world", "chinaId": "china"},
-        "storeUrl": "https://example.com/store", "remote": {"banner_enabled": "false"},
+        "storeUrl": "https://example.com/store?id=cascade", "remote": {"banner_enabled": "false"},
         "ads": {"mode": "late", "retry_periods": ["3", 9], "callback_logs": true}})");
 
     EXPECT_EQ(deployment.host, "https://example.com/game");
     EXPECT_EQ(deployment.gameId + deployment.gameSecret + deployment.mediationKey, "idsecret0123abcde");
     EXPECT_EQ(deployment.attributionTokens.level20, "abc123");
     EXPECT_THAT(deployment.push, FieldsAre(true, "world", "china"));
-    EXPECT_EQ(deployment.storeUrl, "https://example.com/store");
+    EXPECT_EQ(deployment.storeUrl, "https://example.com/store?id=cascade");
     EXPECT_THAT(deployment.remote, ElementsAre(Pair("banner_enabled", "false")));
     EXPECT_EQ(deployment.ads, AdMode::Late);
     EXPECT_THAT(deployment.adConfig, FieldsAre(ElementsAre(3, 9), true));
@@ -53,6 +53,9 @@ TEST(Deployment, IsRefusedWithTheFieldAndTheReasonButNoValue) {
         {R"({"gameSecret": "hunter2)", "is not JSON"},
         {R"({"mediationKey": "hunter2"})", "mediationKey: must be 9 lower-case hexadecimal digits"},
         {R"({"attributionTokens": {"level10": "ABC123"}})", "attributionTokens.level10: must be 6"},
+        {R"({"storeUrl": "file:///etc/passwd"})", "storeUrl: must be an https:// address"},
+        {R"-({"storeUrl": "javascript:alert(1)"})-", "storeUrl: must be an https:// address"},
+        {R"({"storeUrl": "http://example.com/store"})", "storeUrl: must be an https:// address"},
         {R"({"ads": "sometimes"})", "ads: must be local, empty, failing, late or silent"},
         {R"({"ads": {"retry_periods": ["0"]}})", "ads.retry_periods[0]: must be a whole number"},
         {R"({"remote": {"banner_enabled": false}})", "remote.banner_enabled: must be"},

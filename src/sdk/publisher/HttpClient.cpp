@@ -74,6 +74,10 @@ bool HttpClient::IsSafeAddress(const std::string& address) {
            (scheme == "https" || (scheme == "http" && IsLoopback(address)));
 }
 
+bool HttpClient::IsWebPage(const std::string& address) {
+    return PartOf(address, CURLUPART_SCHEME) == "https" && !PartOf(address, CURLUPART_HOST).empty();
+}
+
 HttpClient::HttpClient(std::string address, const std::string& user, const std::string& password)
     : host(std::move(address)), handles(std::make_unique<Handles>()) {
     CURL* request = handles->request;

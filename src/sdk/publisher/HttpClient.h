@@ -16,6 +16,8 @@ public:
 
     /// HTTPS, or plain HTTP that stays on this machine; with no login, query or fragment.
     static bool IsSafeAddress(const std::string& address);
+    /// HTTPS to a named host, such as a page to show in a browser; it may have a query.
+    static bool IsWebPage(const std::string& address);
 
     /// Every request carries the login, as HTTP basic authentication.
     HttpClient(std::string host, const std::string& user, const std::string& password);
