@@ -38,10 +38,10 @@ std::string ReadHost(const Json& json) {
 
 Deployment::AttributionTokens ReadTokens(const Json& json) {
     Deployment::AttributionTokens tokens;
-    ReadIdentifier(json, "level10", TokenForm, tokens.level10);
-    ReadIdentifier(json, "level20", TokenForm, tokens.level20);
-    ReadIdentifier(json, "level30", TokenForm, tokens.level30);
-    ReadIdentifier(json, "level40", TokenForm, tokens.level40);
+    ReadIdentifier(json, "Level10Token", TokenForm, tokens.Level10Token);
+    ReadIdentifier(json, "Level20Token", TokenForm, tokens.Level20Token);
+    ReadIdentifier(json, "Level30Token", TokenForm, tokens.Level30Token);
+    ReadIdentifier(json, "Level40Token", TokenForm, tokens.Level40Token);
     return tokens;
 }
 

@@ -17,10 +17,10 @@ using RemoteTexts = std::map<std::string, std::string>;
 struct Deployment {
     /// The defaults are stand-ins that tell the milestones apart in the journal.
     struct AttributionTokens {
-        std::string level10 = "lvl010";
-        std::string level20 = "lvl020";
-        std::string level30 = "lvl030";
-        std::string level40 = "lvl040";
+        std::string Level10Token = "lvl010";
+        std::string Level20Token = "lvl020";
+        std::string Level30Token = "lvl030";
+        std::string Level40Token = "lvl040";
     };
 
     struct PushIds {

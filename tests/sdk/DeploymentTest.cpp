@@ -21,14 +21,14 @@ Deployment LoadText(std::string_view text) {
 TEST(Deployment, ReadsEveryField) {
     const Deployment deployment = LoadText(R"({
         "host": "https://example.com/game/", "gameId": "id", "gameSecret": "secret",
-        "mediationKey": "0123abcde", "attributionTokens": {"level20": "abc123"},
+        "mediationKey": "0123abcde", "attributionTokens": {"Level20Token": "abc123"},
         "push": {"isChina": true, "globalId": "world", "chinaId": "china"},
         "storeUrl": "https://example.com/store?id=cascade", "remote": {"banner_enabled": "false"},
         "ads": {"mode": "late", "retry_periods": ["3", 9], "callback_logs": true}})");
 
     EXPECT_EQ(deployment.host, "https://example.com/game");
     EXPECT_EQ(deployment.gameId + deployment.gameSecret + deployment.mediationKey, "idsecret0123abcde");
-    EXPECT_EQ(deployment.attributionTokens.level20, "abc123");
+    EXPECT_EQ(deployment.attributionTokens.Level20Token, "abc123");
     EXPECT_THAT(deployment.push, FieldsAre(true, "world", "china"));
     EXPECT_EQ(deployment.storeUrl, "https://example.com/store?id=cascade");
     EXPECT_THAT(deployment.remote, ElementsAre(Pair("banner_enabled", "false")));
@@ -52,7 +52,8 @@ TEST(Deployment, IsRefusedWithTheFieldAndTheReasonButNoValue) {
         {R"({"gameSecret": ["hunter2"]})", "gameSecret: must be"},
         {R"({"gameSecret": "hunter2)", "is not JSON"},
         {R"({"mediationKey": "hunter2"})", "mediationKey: must be 9 lower-case hexadecimal digits"},
-        {R"({"attributionTokens": {"level10": "ABC123"}})", "attributionTokens.level10: must be 6"},
+        {R"({"attributionTokens": {"Level10Token": "ABC123"}})", "attributionTokens.Level10Token: must be 6"},
+        {R"({"attributionTokens": {"level10": "abc123"}})", "attributionTokens.level10: "},
         {R"({"storeUrl": "file:///etc/passwd"})", "storeUrl: must be an https:// address"},
         {R"-({"storeUrl": "javascript:alert(1)"})-", "storeUrl: must be an https:// address"},
         {R"({"storeUrl": "http://example.com/store"})", "storeUrl: must be an https:// address"},

@@ -101,7 +101,7 @@ TEST_F(ReportersTest, ATransactionRoundsTheBalanceDown) {
 }
 
 TEST_F(ReportersTest, OnlyMilestonesReachTheSocialNetworkAndAttribution) {
-    StartServices({.attributionTokens = {.level30 = "abc123"}});
+    StartServices({.attributionTokens = {.Level30Token = "abc123"}});
     auto& social = Make<FacebookAnalyticsReporter>();
     social.ReportLevelCompleted(25);
     social.ReportLevelCompleted(120);

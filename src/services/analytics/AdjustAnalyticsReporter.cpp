@@ -15,19 +15,19 @@ void Track(std::string Tokens::*milestone) {
 }  // namespace
 
 void AdjustAnalyticsReporter::Raise10LevelCompleted() {
-    Track(&Tokens::level10);
+    Track(&Tokens::Level10Token);
 }
 
 void AdjustAnalyticsReporter::Raise20LevelCompleted() {
-    Track(&Tokens::level20);
+    Track(&Tokens::Level20Token);
 }
 
 void AdjustAnalyticsReporter::Raise30LevelCompleted() {
-    Track(&Tokens::level30);
+    Track(&Tokens::Level30Token);
 }
 
 void AdjustAnalyticsReporter::Raise40LevelCompleted() {
-    Track(&Tokens::level40);
+    Track(&Tokens::Level40Token);
 }
 
 }  // namespace GameAssets::Scripts::Analytics
