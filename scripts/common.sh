@@ -7,7 +7,7 @@ game_packages=(
     libsdl2-dev libegl-dev libgles-dev libegl-mesa0 libgl1-mesa-dri
     libbullet-dev libglm-dev libfreetype-dev libfontconfig-dev libpng-dev libopenal-dev
     libsqlite3-dev libcurl4-openssl-dev nlohmann-json3-dev libfmt-dev libcli11-dev
-    fonts-noto-cjk ca-certificates
+    fonts-noto-cjk xfonts-base ca-certificates
 )
 test_packages=(clang-format libgtest-dev libgmock-dev libcpp-httplib-dev xvfb xauth xdotool)
 

@@ -62,11 +62,15 @@ Vec2 ParseSize(const std::string& text) {
     return {static_cast<float>(width), static_cast<float>(height)};
 }
 
-int RunProgram(std::string_view program, const std::function<int()>& body) {
+int RunProgram(std::string_view program, const std::function<int()>& body,
+               const std::function<void(const std::string& line)>& alsoShow) {
     try {
         return body();
     } catch (const std::exception& error) {
-        std::fputs(Format("{}: {}\n", program, error.what()).c_str(), stderr);
+        const std::string line = Format("{}: {}", program, error.what());
+        std::fputs((line + '\n').c_str(), stderr);
+        if (alsoShow)
+            alsoShow(line);
         return EXIT_FAILURE;
     }
 }

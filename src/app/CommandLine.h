@@ -37,6 +37,8 @@ private:
 Vec2 ParseSize(const std::string& text);
 
 /// Runs a program's body, and turns what it throws into one line on standard error and a failing exit code.
-int RunProgram(std::string_view program, const std::function<int()>& body);
+/// `alsoShow`, if given, is handed the same line.
+int RunProgram(std::string_view program, const std::function<int()>& body,
+               const std::function<void(const std::string& line)>& alsoShow = {});
 
 }  // namespace Cascade

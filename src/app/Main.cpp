@@ -23,6 +23,13 @@ std::filesystem::path DefaultDataFolder() {
     throw UserError("there is no home folder to keep progress in; name one with --data-dir");
 }
 
+/// Someone who starts the game from a desktop never sees standard error. The tests, with nobody to close the
+/// box, set CASCADE_NO_MESSAGE_BOX.
+void ShowOnDesktop(const std::string& line) {
+    if (!std::getenv("CASCADE_NO_MESSAGE_BOX"))
+        WindowHost::ShowMessage("Cascade", line);
+}
+
 int Play(int argc, char** argv) {
     GameOptions options;
     if (!CommandLine("cascade", "Throw a ball, and pour a crowd of them down the road.", options)
@@ -46,5 +53,6 @@ int Play(int argc, char** argv) {
 }  // namespace Cascade
 
 int main(int argc, char** argv) {
-    return Cascade::RunProgram("cascade", [&] { return Cascade::Play(argc, argv); });
+    return Cascade::RunProgram(
+        "cascade", [&] { return Cascade::Play(argc, argv); }, Cascade::ShowOnDesktop);
 }

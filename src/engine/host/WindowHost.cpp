@@ -249,6 +249,10 @@ void WindowHost::SetIcon(const Image& icon) {
     SDL_SetWindowIcon(state->window.get(), surface.get());
 }
 
+void WindowHost::ShowMessage(const std::string& title, const std::string& text) {
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr);
+}
+
 Screen WindowHost::GetScreen() const {
     return state->screen;
 }

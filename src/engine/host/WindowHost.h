@@ -25,6 +25,10 @@ public:
 
     void SetIcon(const Image& icon);
 
+    /// Shows `text` in a box of its own, and waits for the player to close it. Where no display can be opened
+    /// it does nothing.
+    static void ShowMessage(const std::string& title, const std::string& text);
+
     Screen GetScreen() const override;
     std::chrono::system_clock::time_point Now() const override;
     std::uint64_t Seed() const override;
