@@ -2,6 +2,7 @@
 
 #include "engine/core/UserError.h"
 #include "engine/input/Touch.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/ScrollBar.h"
 #include "engine/ui/UiSystem.h"
@@ -27,6 +28,13 @@ ReachableControl Reach(std::string_view name) {
         if (control.name == name)
             return control;
     throw UserError(Format("a tap would not reach {}", name));
+}
+
+/// In reach, but it has just come up and takes no tap yet.
+bool IsHeld(std::string_view name) {
+    return std::ranges::any_of(Ui().ReachableControls(), [name](const ReachableControl& control) {
+        return control.name == name && control.control->IsHeld();
+    });
 }
 
 template <class Kind>
@@ -154,9 +162,11 @@ void Playtest::SetFocus(bool hasFocus) {
 }
 
 void Playtest::DeclineQuestions() {
-    for (const std::string_view answer : {"consent.decline", "push.deny"})
+    for (const std::string_view answer : {"consent.decline", "push.deny"}) {
+        WaitUntil([answer] { return !IsHeld(answer); }, Button::HoldSeconds);
         if (CanPress(answer))
             Press(answer);
+    }
 }
 
 void Playtest::PinLevel(int number) {
@@ -193,7 +203,8 @@ int Playtest::ActiveBalls() const {
 std::vector<std::string> Playtest::Controls() const {
     std::vector<std::string> names;
     for (const ReachableControl& control : Ui().ReachableControls())
-        names.push_back(control.name);
+        if (!control.control->IsHeld())
+            names.push_back(control.name);
     return names;
 }
 

@@ -50,7 +50,7 @@ public:
     /// Drags a scroll bar to a value from 0 to 1.
     void Slide(std::string_view scrollBar, float value);
     void SetFocus(bool hasFocus);
-    /// Says no to whichever question of a first start is being asked.
+    /// Says no to whichever question of a first start is being asked, once it takes taps.
     void DeclineQuestions();
 
     /// Not a player's doing: from the next load on, every level is the one of that number.
@@ -60,7 +60,8 @@ public:
     std::string SceneName() const;
     RunState Run() const;
     int ActiveBalls() const;
-    /// The names of the controls that a tap would reach now.
+    /// The names of the controls that a tap would reach now, but for those held for a moment, which a tap
+    /// would reach to no effect.
     std::vector<std::string> Controls() const;
     /// Since this was last called.
     std::vector<ServiceRecord> TakeRecords();

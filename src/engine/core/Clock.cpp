@@ -22,6 +22,7 @@ void Clock::Tick(float seconds) {
     unscaledDelta = isSteady ? Time::FixedDelta : std::clamp(seconds, 0.0f, LongestFrame);
     delta = isPaused ? 0 : unscaledDelta * scale;
     elapsed += delta;
+    unscaledElapsed += unscaledDelta;
     ++frameCount;
 }
 

@@ -15,6 +15,7 @@ struct Clock {
     float delta = 0;
     float scale = 1;
     double elapsed = 0;
+    double unscaledElapsed = 0;
     double stepsOwed = 0;
     std::int64_t frameCount = 0;
     bool isPaused = false;

@@ -24,6 +24,10 @@ double Elapsed() {
     return TheClock().elapsed;
 }
 
+double UnscaledElapsed() {
+    return TheClock().unscaledElapsed;
+}
+
 std::int64_t FrameCount() {
     return TheClock().frameCount;
 }

@@ -14,6 +14,8 @@ float Delta();
 float UnscaledDelta();
 /// Scaled time since the world began.
 double Elapsed();
+/// Real time since the world began, paused or not.
+double UnscaledElapsed();
 std::int64_t FrameCount();
 /// Whether this frame's count is a multiple of `interval`.
 bool IsEveryNthFrame(int interval);

@@ -9,6 +9,9 @@ class Control : public Widget {
 public:
     Control() { takesTouches = true; }
 
+    /// A finger that came down on it now would do nothing, though it would reach it.
+    virtual bool IsHeld() const { return false; }
+
 protected:
     friend class UiSystem;
 

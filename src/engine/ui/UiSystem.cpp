@@ -191,8 +191,11 @@ void UiSystem::BeginPress(const FingerEvent& event) {
 }
 
 void UiSystem::EndPress(bool isOver) {
-    if (const Ref<Control> control = std::exchange(pressed, nullptr))
+    if (const Ref<Control> control = std::exchange(pressed, nullptr)) {
+        isEndingPress = true;
         Faults::Guard(control, [&] { control->OnFingerUp(isOver); });
+        isEndingPress = false;
+    }
 }
 
 }  // namespace Engine

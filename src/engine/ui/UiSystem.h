@@ -28,6 +28,9 @@ public:
     /// What is drawn on the screen, covered or not, from the bottom up.
     std::vector<std::string> VisibleTexts() const;
 
+    /// A finger is lifting from a control now, so what happens meanwhile is the player's doing.
+    bool IsEndingPress() const { return isEndingPress; }
+
     /// The world's part, after the finger events of the frame have gone to the game.
     void Handle(const InputEvent& event);
     void Paint(QuadList& list) const;
@@ -45,6 +48,7 @@ private:
     Ref<Control> pressed;
     int pressingFinger = 0;
     Vec2 pressPoint;  ///< Where that finger came down, in pixels.
+    bool isEndingPress = false;
     Ref<InputField> edited;
 };
 

@@ -1,5 +1,6 @@
 #include "progression/upgrades/UpgradeButton.h"
 
+#include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "progression/OfferButtons.h"
 #include "progression/Punch.h"
@@ -30,6 +31,9 @@ void UpgradeButton::SetUpgradeAvailable(bool adAvailable, int multiplier) {
     if (isDisposed)
         return;
 
+    // A quick second tap meant to buy again must not start a video, nor the other way round.
+    if (moneyIcon->IsActiveSelf() == adAvailable)
+        button->Hold();
     moneyIcon->SetActive(!adAvailable);
     multiplierValue = adAvailable ? multiplier : 1;
     if (adAvailable) {

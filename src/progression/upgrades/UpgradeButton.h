@@ -12,6 +12,7 @@ public:
     Ref<SceneObject> adsIcon;      ///< It is free, and a video is ready.
     Ref<SceneObject> loadingIcon;  ///< It is free, and none is.
     Ref<SceneObject> lockIcon, unLockIcon;
+    Ref<Button> button;  ///< That takes its taps.
     CallbackList<> OnClicked;
 
     void OnClick();

@@ -1,6 +1,8 @@
 #include "scenes/kit/Bindings.h"
 
 #include "engine/core/World.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/UiSystem.h"
 #include "framework/events/LifecycleRaisers.h"
 
 namespace Cascade::Kit {
@@ -19,6 +21,13 @@ CallbackList<>& OnShown(SceneObject& object) {
 
 CallbackList<>& OnHidden(SceneObject& object) {
     return object.Add<OnDisableRaiser>().onHappened;
+}
+
+void HoldWhenShownUnasked(SceneObject& screen) {
+    OnShown(screen).Add(screen, [&screen] {
+        if (!Ui().IsEndingPress())
+            HoldButtonsBelow(screen);
+    });
 }
 
 void KeepFresh(const Object& target, std::function<void()> refresh) {

@@ -12,6 +12,10 @@ void HideOn(CallbackList<>& moment, SceneObject& target);
 CallbackList<>& OnShown(SceneObject& object);
 CallbackList<>& OnHidden(SceneObject& object);
 
+/// A screen that comes up by itself, not at a tap, holds its buttons for a moment: a tap meant for what it
+/// replaced must not land on it.
+void HoldWhenShownUnasked(SceneObject& screen);
+
 /// For showing state that sends no signal. Both run every frame, also while the game is paused.
 void KeepFresh(const Object& target, std::function<void()> refresh);
 void ShowWhile(SceneObject& target, std::function<bool()> isWanted);

@@ -99,6 +99,7 @@ UiImage& Card(Parent parent, Layout layout) {
 }
 
 UiImage& Popup(Parent parent, float height) {
+    HoldWhenShownUnasked(parent.object);
     Backdrop(parent);
     UiImage& card = Card(UsableArea(parent), Centered({}, {900, height}));
     PopIn(card);

@@ -71,7 +71,8 @@ UiImage& Plate(Parent parent, Color color, Layout layout, float cornerRadius = U
 UiImage& Slab(Parent parent, Palette::Tone tone, Layout layout, float cornerRadius = 36);
 /// The paper that a popup is written on. It takes touches.
 UiImage& Card(Parent parent, Layout layout);
-/// Dims its parent, which covers the screen, and springs a card up in the middle. Returns the card.
+/// Dims its parent, which covers the screen, and springs a card up in the middle. Returns the card. Should
+/// the parent come up by itself, its buttons wait a moment before they take taps.
 UiImage& Popup(Parent parent, float height);
 /// A lit window on a card, in which to show something off. Its light is `focus` above its middle.
 UiImage& Stage(Parent parent, Palette::Tone tone, Layout layout, float focus);

@@ -8,6 +8,7 @@ namespace Cascade {
 EndingLayout AddEndingLayout(SceneObject& sheet, std::string name, VerticalGradient mood) {
     SceneObject& content = Kit::Group(sheet, std::move(name));
     content.SetActive(false);
+    Kit::HoldWhenShownUnasked(content);
     Kit::Backdrop(content, mood);
     return {content, Kit::UsableArea(content)};
 }

@@ -11,7 +11,7 @@ struct EndingLayout {
     static constexpr Layout MainButton = Centered({0, -555}, {720, 190});
     static constexpr Layout DeclineButton = Centered({0, -760}, {520, 130});
 
-    SceneObject& content;  ///< Off at first.
+    SceneObject& content;  ///< Off at first. Coming up by itself, it holds its buttons for a moment.
     SceneObject& area;     ///< The usable area within it.
 };
 

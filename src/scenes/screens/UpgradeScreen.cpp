@@ -51,6 +51,7 @@ UpgradeButton& AddButton(SceneObject& row, const ButtonLook& look, float x, floa
     const auto parts =
         Kit::BlankButton(row, look.name, look.tone, At(Anchor::Bottom, {x, RowY}, {width, ButtonHeight}));
     auto& button = parts.button.object.Add<UpgradeButton>();
+    button.button = parts.button;
     parts.button.onClick.Add(button, &UpgradeButton::OnClick);
 
     Kit::Text(parts.face, look.title, 48, Row(Anchor::Top, -44, 68, 44));

@@ -2,6 +2,7 @@
 
 #include "engine/audio/AudioMixer.h"
 #include "engine/core/UserError.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "framework/sound/SFXPlayer.h"
 #include "progression/endings/RankItem.h"
@@ -75,15 +76,18 @@ TEST_F(LeaderboardTest, ThereIsNoClimbWhereTheTableDoesNotReach) {
 TEST_F(LeaderboardTest, AWinAddsItsBallsOnceAndATapShortensTheWait) {
     Begin();
     int score = RankContainer::DefaultScore;
-    for (const auto& [isTapped, seconds] : {std::pair{false, 7.5f}, {true, 3.5f}}) {
+    // The tap comes as soon as the screen takes one, and so the rest of the wait is that much shorter.
+    for (const auto& [isTapped, seconds] : {std::pair{false, 7.5f}, {true, 3.5f - Button::HoldSeconds}}) {
         PlayUntil(RunState::Won);
         score += GameStatusHandler::Instance->GetCollectedBallCount();
-        if (isTapped)
+        if (isTapped) {
+            game->Wait(Button::HoldSeconds);
             game->Press("leaderboard.skip");
+        }
         game->Wait(seconds - 0.3f);
-        EXPECT_FALSE(game->CanPress("success.claim"));
+        EXPECT_FALSE(Shows("过关啦！"));
         game->Wait(0.5f);
-        EXPECT_TRUE(game->CanPress("success.claim"));
+        EXPECT_TRUE(Shows("过关啦！"));
         EXPECT_EQ(Settings().GetInt("_current_player_rank"), score);
         Begin();
     }
@@ -95,7 +99,7 @@ TEST_F(LeaderboardTest, AScoreAboveTheTableGoesStraightToTheSuccessScreen) {
     EXPECT_GT(best, 1000 * 1000) << "a thousand levels of a thousand balls";
     Ranks().SetScore(best - 1);
     PlayUntil(RunState::Won);
-    EXPECT_TRUE(game->CanPress("success.claim"));
+    EXPECT_TRUE(Shows("过关啦！"));
     EXPECT_EQ(Ranks().GetScore(), best - 1);
 }
 

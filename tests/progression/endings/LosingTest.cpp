@@ -1,3 +1,5 @@
+#include "engine/ui/Button.h"
+#include "engine/ui/UiSystem.h"
 #include "support/EndingsTest.h"
 
 namespace Cascade {
@@ -5,6 +7,14 @@ namespace {
 
 using testing::ElementsAre;
 using testing::UnorderedElementsAre;
+
+/// Where a tap would reach that control now.
+std::optional<Vec2> PointOf(std::string_view name) {
+    for (const ReachableControl& control : Ui().ReachableControls())
+        if (control.name == name)
+            return control.center;
+    return std::nullopt;
+}
 
 using Losing = EndingsTest;
 class LosingByAd : public EndingsByAdTest {};
@@ -22,6 +32,7 @@ TEST_P(LosingByAd, OnlyAWholeVideoRevivesAndOnlyOnce) {
         EXPECT_EQ(game->Run(), RunState::Aiming);
         PlayUntil(RunState::Lost);
     }
+    WaitFor("fail.restart");
     EXPECT_THAT(game->Controls(), ElementsAre("fail.restart"));
 }
 
@@ -44,6 +55,7 @@ TEST_F(Losing, AnInterstitialThatIsNotDueIsPassedOverAndTheOfferIsMadeAfresh) {
     Begin();
     for (const bool isDue : {true, false}) {
         PlayUntil(RunState::Lost);
+        WaitFor("revive.accept");
         EXPECT_THAT(game->Controls(), UnorderedElementsAre("revive.accept", "revive.close"));
         Press("revive.close");
         Press("fail.restart");
@@ -52,6 +64,24 @@ TEST_F(Losing, AnInterstitialThatIsNotDueIsPassedOverAndTheOfferIsMadeAfresh) {
         WaitForLevel();
     }
     EXPECT_THAT(TakeEventNames(), ElementsAre("ad_not_shown"));
+}
+
+TEST_F(Losing, ATapMeantForTheReviveAsItsCountdownEndsDoesNotRestart) {
+    Begin();
+    PlayUntil(RunState::Lost);
+    WaitFor("revive.accept");
+    const Vec2 revive = PointOf("revive.accept").value();
+    WaitUntil([] { return !PointOf("revive.accept"); }, "the end of the countdown");
+    ASSERT_TRUE(PointOf("fail.restart")) << "in the same place";
+
+    game->Tap(revive);
+    game->Wait(1);
+    EXPECT_FALSE(Sdk::Get().ads.Showing().has_value());
+    EXPECT_EQ(game->Run(), RunState::Lost);
+
+    game->Tap(revive);
+    EXPECT_TRUE(Sdk::Get().ads.Showing().has_value())
+        << "the restart's interstitial, once the screen was seen";
 }
 
 TEST_F(Losing, LockedItOffersAReviveAfterEveryLossUntilTheCountdownRunsOut) {
@@ -63,7 +93,7 @@ TEST_F(Losing, LockedItOffersAReviveAfterEveryLossUntilTheCountdownRunsOut) {
 
     game->Wait(Shared().gameConfigs->ReviveProgressDuration() - 0.5f);
     EXPECT_THAT(game->Controls(), UnorderedElementsAre("revive.accept", "revive.restart"));
-    game->Wait(0.6f);
+    game->Wait(0.6f + Button::HoldSeconds);
     EXPECT_THAT(game->Controls(), ElementsAre("fail.restart"));
 }
 

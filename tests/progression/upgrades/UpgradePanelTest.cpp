@@ -106,6 +106,21 @@ TEST_F(UpgradePanelTest, CashComesFirstOnAFreeButton) {
     EXPECT_EQ(Balance(), 0);
 }
 
+TEST_F(UpgradePanelTest, AQuickSecondTapOnAButtonThatHasJustTurnedFreeStartsNoVideo) {
+    options.deployment.remote["start_income_upgrade_currency"] = "0";  // So that only the count can be free.
+    LaunchWith(1, 5);
+    Press("upgrade.count");
+    ASSERT_TRUE(ButtonOf(UpgradeType::Count).adsIcon->IsActive()) << "the count is too dear now, and free";
+
+    game->Press("upgrade.count");
+    game->Wait(1);
+    EXPECT_FALSE(Sdk::Get().ads.Showing().has_value());
+    EXPECT_THAT(Levels(), ElementsAre(2, 1, 1));
+
+    Press("upgrade.count");
+    EXPECT_TRUE(Sdk::Get().ads.Showing().has_value()) << "once the offer has been seen";
+}
+
 TEST_F(UpgradePanelTest, ATapBuysOnceAfterTheAdsHaveReportedReadyTwice) {
     options.deployment.ads = Sdk::AdMode::Late;
     LaunchWith(1, 100);
