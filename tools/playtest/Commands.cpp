@@ -146,6 +146,9 @@ void State(Call& call) {
     call.answer["balls"] = call.game.ActiveBalls();
     call.answer["run"] = NameOf(call.game.Run());
     call.answer["controls"] = call.game.Controls();
+    Fields& where = call.answer["where"] = Fields::array();
+    for (const ReachableControl& control : Ui().ReachableControls())
+        where.push_back({{"name", control.name}, {"x", control.center.x}, {"y", control.center.y}});
     call.answer["texts"] = Ui().VisibleTexts();
     call.answer["faults"] = Faults::Count();
     call.answer["hash"] = Format("{:016x}", Physics().StateHash());
