@@ -1,5 +1,6 @@
 #include "progression/shop/ShopButton.h"
 
+#include "engine/ui/Button.h"
 #include "services/ads/AdvertisementHandler.h"
 
 namespace GameAssets::Scripts::UI {
@@ -16,6 +17,9 @@ void ShopButton::UpdateState(bool isLocked, bool isPurchased, int index, int cur
 }
 
 void ShopButton::SetState(ShopButtonState state) {
+    // A tap meant for the waiting button must not start the video that has just come ready.
+    if (state != currentState)
+        button->Hold();
     DisableSteps();
     currentState = state;
     StepOf(state).SetActive(true);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/Prelude.h"
+#include "progression/Links.h"
 
 namespace GameAssets::Scripts::UI {
 
@@ -16,6 +16,7 @@ enum class ShopButtonState {
 class ShopButton : public Component {
 public:
     Ref<SceneObject> lockStep, loadingStep, adsStep, currentStep, selectStep;
+    Ref<Button> button;  ///< That takes its taps.
     CallbackList<> OnClickedButton;
 
     ShopButtonState CurrentState() const { return currentState; }

@@ -31,6 +31,7 @@ ShopButton& AddActionButton(SceneObject& tab) {
     };
 
     auto& button = parts.button.object.Add<ShopButton>();
+    button.button = parts.button;
     button.lockStep = step("lock", "未解锁", Palette::Grey);
     button.loadingStep = step("loading", "加载中", Palette::Grey);
     button.adsStep = step("video", "免费领取", Palette::Orange);

@@ -1,3 +1,4 @@
+#include "engine/ui/Button.h"
 #include "framework/game/GameConfigs.h"
 #include "progression/shop/ShopButton.h"
 #include "progression/shop/SkinShop.h"
@@ -41,9 +42,10 @@ protected:
         game->Wait(0.4f);
     }
 
+    /// Also waits out the slide, and the moment after it in which the action button takes no tap.
     void Browse(std::string_view arrow) {
         game->Press(arrow);
-        game->Wait(0.4f);
+        game->Wait(0.4f + Button::HoldSeconds);
     }
 
     /// Whether the level was restarted.
@@ -117,6 +119,20 @@ TEST_F(ShopTest, AnOfferWaitsForAVideoToBeReady) {
     Sdk::Get().ads.SetMode(Sdk::AdMode::Local);
     game->Wait(0.55f);
     EXPECT_EQ(State(), Ads);
+}
+
+TEST_F(ShopTest, ATapAsTheOfferComesReadyStartsNoVideo) {
+    OpenWithAnOffer();
+    Sdk::Get().ads.SetMode(Sdk::AdMode::Empty);
+    Browse("shop.next");
+    Sdk::Get().ads.SetMode(Sdk::AdMode::Local);
+    ASSERT_TRUE(game->WaitUntil([] { return State() == Ads; }, 1));
+
+    game->Press("shop.action");
+    game->Wait(1);
+    EXPECT_FALSE(Sdk::Get().ads.Showing().has_value());
+    Press("shop.action");
+    EXPECT_TRUE(Sdk::Get().ads.Showing().has_value()) << "once the offer has been seen";
 }
 
 TEST_F(ShopTest, APressDuringASlideNeitherClaimsNorSelectsALockedSkin) {
