@@ -48,6 +48,25 @@ TEST_F(ButtonTest, ClicksOnlyWhenTheFingerComesDownAndLiftsOnIt) {
     EXPECT_FALSE(button.IsPressed());
 }
 
+TEST_F(ButtonTest, AFingerThatCameDownBeforeAHoldOrDuringItClicksNothing) {
+    Time::SetScale(0.1f);  // The hold is of real time.
+    for (const bool isDownFirst : {true, false}) {
+        if (isDownFirst)
+            Down(Middle);
+        button.Hold();
+        if (!isDownFirst)
+            Down(Middle);
+        EXPECT_TRUE(button.IsHeld());
+        RunFor(Button::HoldSeconds + Time::FixedDelta);
+        EXPECT_FALSE(button.IsHeld());
+        Up(Middle);
+    }
+    EXPECT_EQ(clicks, 0);
+
+    Tap(Middle);
+    EXPECT_EQ(clicks, 1);
+}
+
 TEST_F(ButtonTest, ClicksWhenItMovesFromUnderAFingerThatKeepsStill) {
     Down(Middle);
     button.rect.layout.position.y = 300;
