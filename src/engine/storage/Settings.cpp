@@ -98,6 +98,11 @@ void SettingsStore::SetInt(std::string_view key, int value) {
 }
 
 void SettingsStore::SetFloat(std::string_view key, float value) {
+    // The file would keep it, but no start would read it back, and the key would be lost.
+    if (!std::isfinite(value)) {
+        Log::Error(Format("{} is not stored: {} is no finite number.", key, value));
+        return;
+    }
     Set(key, value);
 }
 

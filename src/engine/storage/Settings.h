@@ -35,6 +35,7 @@ public:
     std::string GetString(std::string_view key, std::string_view fallback = {}) const;
 
     void SetInt(std::string_view key, int value);
+    /// An infinity or a NaN is refused with an error in the log, and the key keeps what it held.
     void SetFloat(std::string_view key, float value);
     void SetString(std::string_view key, std::string value);
 

@@ -71,6 +71,18 @@ TEST_F(SettingsTest, ValuesComeBackExactlyEvenIfSetAfterTheLastFrame) {
     EXPECT_FALSE(Settings().DamagedFile());
 }
 
+TEST_F(SettingsTest, ANumberThatCouldNotBeReadBackIsRefusedAndTheKeyKeepsItsValue) {
+    Settings().SetFloat("currency", 2);
+    for (const float wild : {std::numeric_limits<float>::infinity(), -std::numeric_limits<float>::infinity(),
+                             std::numeric_limits<float>::quiet_NaN()})
+        Settings().SetFloat("currency", wild);
+    EXPECT_EQ(Settings().GetFloat("currency"), 2);
+    EXPECT_EQ(log.Count("currency is not stored"), 3);
+
+    Reopen();
+    EXPECT_EQ(Settings().GetFloat("currency"), 2);
+}
+
 TEST_F(SettingsTest, AFrameThatCannotBeStoredWholeIsNotStoredAtAllAndIsTriedAgain) {
     Database other(file);
     other.Run("CREATE TRIGGER refuse BEFORE INSERT ON settings WHEN new.key = 'level' "
