@@ -3,10 +3,22 @@
 #include "framework/save/Preferences.h"
 #include "framework/save/SaveKeywords.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace GameAssets::Scripts {
+namespace {
+
+/// An amount that is no number at all changes nothing.
+float Saturated(float balance, float otherwise) {
+    return std::isnan(balance) ? otherwise
+                               : std::clamp(balance, -Currency::LargestBalance, Currency::LargestBalance);
+}
+
+}  // namespace
 
 void Currency::OnEnable() {
-    currentCurrency = Preferences::GetFloat(SaveKeywords::Currency);
+    currentCurrency = Saturated(Preferences::GetFloat(SaveKeywords::Currency), 0);
 }
 
 void Currency::AddCurrency(float incrementAmount) {
@@ -16,7 +28,7 @@ void Currency::AddCurrency(float incrementAmount) {
 }
 
 void Currency::SetCurrency(float currency) {
-    currentCurrency = currency;
+    currentCurrency = Saturated(currency, currentCurrency);
     RaiseCurrencyEvent();
     Preferences::SetFloat(SaveKeywords::Currency.key, currentCurrency);
 }

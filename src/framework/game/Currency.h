@@ -4,9 +4,13 @@
 
 namespace GameAssets::Scripts {
 
-/// The player's balance, stored at every change. It is never clamped or rounded: whoever spends checks first.
+/// The player's balance, stored at every change. It is never rounded, and whoever spends checks first; but it
+/// stops at `LargestBalance`, so that it is always a number that the store keeps and the HUD can show.
 class Currency : public Asset {
 public:
+    /// Above any price, exact in a float, and short enough to read in the HUD's coin counter.
+    static constexpr float LargestBalance = 1e10f;
+
     Ref<FloatGameEvent> onCurrencyChanged;  ///< Carries the new balance.
     Ref<VoidGameEvent> onCurrencyReset;
     Ref<FloatGameEvent> onCurrencyChangedBy;  ///< Carries the amount added.

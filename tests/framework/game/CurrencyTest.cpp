@@ -25,5 +25,18 @@ TEST_F(CurrencyTest, StartsFromTheStoredBalanceAndAnnouncesAndStoresEveryChange)
     EXPECT_EQ(Settings().GetFloat("currency", -1), 0);
 }
 
+TEST_F(CurrencyTest, TheBalanceStopsAtTheLargestThatIsKeptAndIgnoresWhatIsNoNumber) {
+    auto& currency = Make<Currency>();
+    currency.onCurrencyChanged = Signal<FloatGameEvent>("now");
+    currency.onCurrencyChangedBy = Signal<FloatGameEvent>("by");
+    for (const float income : {1e38f, 1e38f, 1e38f, 1e38f, std::numeric_limits<float>::quiet_NaN()})
+        currency.AddCurrency(income);
+    EXPECT_EQ(currency.CurrentCurrency(), Currency::LargestBalance);
+    EXPECT_EQ(Settings().GetFloat("currency"), Currency::LargestBalance);
+
+    currency.SetCurrency(-std::numeric_limits<float>::infinity());
+    EXPECT_EQ(currency.CurrentCurrency(), -Currency::LargestBalance);
+}
+
 }  // namespace
 }  // namespace GameAssets::Scripts
