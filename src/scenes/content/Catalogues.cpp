@@ -1,12 +1,17 @@
 #include "scenes/content/Catalogues.h"
 
 #include "scenes/content/ReadSprite.h"
+#include "scenes/level/Fields.h"
 #include "scenes/main/UiCamera.h"
 #include "scenes/models/CostumeModels.h"
 #include "scenes/models/SkinModels.h"
 
 namespace Cascade {
 namespace {
+
+/// Of the throw's power, which starts at 30. Much less, and the first levels cannot be won; much more, and
+/// some balls of a burst are through the rails within a physics step.
+constexpr float SlowestBonus = -10, FastestBonus = 100;
 
 Template ReadModel(const Json& name, Template (*find)(std::string_view)) {
     const std::string text = name.As<std::string>();
@@ -24,7 +29,7 @@ void ReadShopFields(const Json& entry, CatalogueItem& item) {
     entry.Read("bonusText", item.bonusText);
     entry.Read("bonusBallCount", item.bonusBallCount);
     entry.Read("bonusIncome", item.bonusIncome);
-    entry.Read("bonusSpeed", item.bonusSpeed);
+    item.bonusSpeed = ReadBetween(entry, "bonusSpeed", SlowestBonus, FastestBonus, item.bonusSpeed);
 }
 
 void ReadSkin(const Json& entry, SkinValue& skin) {

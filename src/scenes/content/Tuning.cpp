@@ -1,6 +1,8 @@
 #include "scenes/content/Tuning.h"
 
+#include "creative/CreativeSettings.h"
 #include "framework/math/GameMaths.h"
+#include "scenes/level/Fields.h"
 
 #include <array>
 
@@ -35,7 +37,11 @@ void ReadAiming(const Json& file, GameConfigs& configs) {
 }
 
 void ReadBalls(const Json& file, GameConfigs& configs) {
-    ReadPositive(file, "ballSize", configs.ballSize);
+    // The operator's range, which plays. Much smaller, and a throw stops short of the first clone; much
+    // larger, and the ball no longer fits the ways past walls that the levels leave, or is past the finish as
+    // soon as it rolls.
+    configs.ballSize = ReadBetween(file, "ballSize", CreativeTools::CreativeSettings::SmallestBall,
+                                   CreativeTools::CreativeSettings::LargestBall, configs.ballSize);
     ReadNotNegative(file, "ballSpawnInterval", configs.ballSpawnInterval);
     ReadPositive(file, "ballDestroyDistance", configs.ballDestroyDistance);
     ReadPositive(file, "obstacleDestroyDistance", configs.obstacleDestroyDistance);

@@ -46,6 +46,8 @@ TEST_F(ContentTest, TuningOverridesWhatItNamesAndIsRefusedByField) {
                    },
                    {{"\"updateInterval\": 1", "\"updateInterval\": 0", "updateInterval: must be above 0"},
                     {"ballSize", "ballsize", "ballsize: "},
+                    {"\"ballSize\": 2", "\"ballSize\": 100", "ballSize: must be from 0.25 to 3"},
+                    {"\"ballSize\": 2", "\"ballSize\": 1e30", "ballSize: must be from"},
                     {"9", "5", "comboInfos[1].value: must be above"},
                     {"Fail", "Huge", "shakeDatas[0].type: must be"}});
 }
@@ -53,13 +55,16 @@ TEST_F(ContentTest, TuningOverridesWhatItNamesAndIsRefusedByField) {
 TEST_F(ContentTest, CataloguesAreRefusedByField) {
     const std::string skins = R"([
         {"skinName": "a", "saveKey": "one", "ballPrefabs": ["Ball01"], "previewSprite": "coin", "previewBallIndexes": [0, 0, 0]},
-        {"skinName": "b", "saveKey": "two", "ballPrefabs": ["Ball02"], "previewSprite": "coin", "previewBallIndexes": [0, 0, 0]}])";
-    ExpectRefusals(skins, LoadSkins,
-                   {{"two", "one", "[1].saveKey: is already"},
-                    {"Ball02", "Cube", "[1].ballPrefabs[0]: there is no model"},
-                    {"\"Ball02\"", "", "[1].ballPrefabs: must name"},
-                    {"[0, 0, 0]", "[0, 1, 0]", "[1].previewBallIndexes: must be"},
-                    {"coin", "cion", "[1].previewSprite: "}});
+        {"skinName": "b", "saveKey": "two", "ballPrefabs": ["Ball02"], "previewSprite": "coin", "previewBallIndexes": [0, 0, 0],
+         "bonusSpeed": 2}])";
+    ExpectRefusals(
+        skins, LoadSkins,
+        {{"two", "one", "[1].saveKey: is already"},
+         {"Ball02", "Cube", "[1].ballPrefabs[0]: there is no model"},
+         {"\"Ball02\"", "", "[1].ballPrefabs: must name"},
+         {"[0, 0, 0]", "[0, 1, 0]", "[1].previewBallIndexes: must be"},
+         {"coin", "cion", "[1].previewSprite: "},
+         {"\"bonusSpeed\": 2", "\"bonusSpeed\": 1000", "[1].bonusSpeed: must be from -10 to 100"}});
 
     const std::string costume =
         R"({"costumeName": "a", "saveKey": "one", "costume": "PartyHat", "previewSprite": "coin"})";
