@@ -55,6 +55,14 @@ void SettingsStore::Load(const std::filesystem::path& file) {
     // Checkpoints belong between levels; this limit, in pages, only bounds the log of an endless one.
     opened->Run("PRAGMA wal_autocheckpoint = 20000");
     opened->Run("CREATE TABLE IF NOT EXISTS settings(key TEXT PRIMARY KEY, value)");
+    // In a table of any other shape each commit could add a row while a start reads the oldest, and every
+    // session's progress would be lost without a word.
+    std::string shape;
+    opened->Run(
+        "SELECT name || ':' || upper(type) || ':' || pk FROM pragma_table_info('settings') ORDER BY cid", {},
+        [&](Database::Row column) { shape += std::get<std::string>(column[0]) + ' '; });
+    if (shape != "key:TEXT:1 value::0 ")
+        throw DatabaseError(DatabaseError::Cause::Damaged, "its settings table is not the game's own");
     // A write shows now, and not at the first purchase, whether the file allows one.
     opened->Run("PRAGMA user_version = 1");
 

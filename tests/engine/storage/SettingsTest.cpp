@@ -131,6 +131,35 @@ TEST_F(SettingsTest, EachDamagedFileIsKeptAsideUnchanged) {
         EXPECT_TRUE(Contents(kept[i]) == damaged[i]) << kept[i];
 }
 
+TEST_F(SettingsTest, ASettingsTableOfAnotherShapeIsKeptAsideAsDamaged) {
+    for (const char* shape :
+         {"key TEXT, value", "key, value", "key TEXT PRIMARY KEY, value, since NOT NULL DEFAULT 0"}) {
+        Close();
+        for (const char* suffix : {"", "-wal", "-shm"})
+            std::filesystem::remove(file.string() + suffix);
+        {
+            Database other(file);
+            other.Run(Format("CREATE TABLE settings({})", shape).c_str());
+            other.Run("INSERT INTO settings(key, value) VALUES ('level', 3)");
+        }
+
+        Settings().Open(folder.path);
+        const std::filesystem::path kept = Settings().DamagedFile().value();
+        EXPECT_FALSE(Settings().Has("level")) << shape;
+        Settings().SetInt("level", 1);
+        Settings().SetInt("level", 2);
+        RunFrames(1);
+        Reopen();
+        EXPECT_EQ(Settings().GetInt("level"), 2) << shape;
+
+        int keptLevel = 0;
+        Database(kept).Run("SELECT value FROM settings WHERE key = 'level'", {}, [&](Database::Row row) {
+            keptLevel = static_cast<int>(std::get<std::int64_t>(row[0]));
+        });
+        EXPECT_EQ(keptLevel, 3) << shape;
+    }
+}
+
 TEST_F(SettingsTest, ASecondGameIsRefusedUntilTheFirstHasClosed) {
     SettingsStore second;
     EXPECT_THAT([&] { second.Open(folder.path); }, ThrowsMessage<UserError>(HasSubstr("Another game")));
