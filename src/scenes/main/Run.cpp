@@ -17,8 +17,10 @@
 #include "run/balls/ShadowPooling.h"
 #include "run/camera/CameraMovement.h"
 #include "run/camera/Follower.h"
+#include "run/finish/Finish.h"
 #include "run/road/LevelOptimizer.h"
 #include "scenes/SharedAssets.h"
+#include "scenes/kit/Motion.h"
 #include "scenes/level/RoadLayout.h"
 #include "scenes/look/Look.h"
 #include "scenes/models/Shadows.h"
@@ -127,10 +129,29 @@ Follower& AddRig(const SharedAssets& shared, Transform& pullPoint) {
     return follower;
 }
 
+/// Near the finish it looks up further, so that the walls come in below the top bar, and stay there.
+void LookUpNearTheFinish(Camera& camera, float lookUp) {
+    constexpr float FinishLookUp = 12;  ///< Degrees.
+    // Of the camera, before the finish's line: where it starts to look up, and where it has. It keeps some
+    // twelve behind the lead ball, and the walls show when that ball is eight from the line.
+    constexpr float From = 50, To = 25;
+    camera.object.Add<Kit::Motion>([lookUp, finish = Ref<Finish>()](Transform& place, float) mutable {
+        if (!finish)
+            finish = Find<Finish>();  // The level is built after the camera.
+        if (!finish)
+            return;
+        const float before = -finish->transform.ToLocal(place.Position()).z;
+        place.SetLocalRotation(
+            Quat::Euler({-Lerp(lookUp, FinishLookUp, InverseLerp(From, To, before)), 0, 0}));
+    });
+}
+
 void AddCamera(const SharedAssets& shared) {
+    constexpr float LookUp = 4;  ///< Degrees.
     SceneObject& mount = SceneObject::Create("CameraMount");
     // The mount looks straight at the ball. Tilted up from that, the camera shows more of what lies ahead.
-    auto& camera = mount.AddChild("Camera", {}, Quat::Euler({-4, 0, 0})).Add<Camera>();
+    auto& camera = mount.AddChild("Camera", {}, Quat::Euler({-LookUp, 0, 0})).Add<Camera>();
+    LookUpNearTheFinish(camera, LookUp);
     camera.fieldOfView = 66;
     camera.nearClip = 3;  // On the way down a spiral it passes through the turn above, which must not show.
     camera.farClip = HazeEnd;

@@ -1,7 +1,13 @@
 #include "run/finish/Finish.h"
 
+#include "engine/render/Camera.h"
+#include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/text/Text3D.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/UiImage.h"
+#include "progression/hud/LevelProgress.h"
+#include "progression/hud/UIHandler.h"
 #include "run/balls/BallController.h"
 #include "run/finish/ChainStrain.h"
 #include "run/triggers/SingleClaimTrigger.h"
@@ -9,6 +15,8 @@
 #include "scenes/level/LevelPlan.h"
 #include "services/remote/RemoteConfig.h"
 #include "support/GameLevelTest.h"
+
+#include <map>
 
 namespace Cascade {
 namespace {
@@ -19,6 +27,44 @@ struct Arrival {
     std::array<int, 5> chains{3, 6, 10, 15, 20};
     bool isVortex = true;
 };
+
+/// The upright rectangle round the corners of what it draws, in pixels.
+Rect OnScreen(const MeshRenderer& renderer) {
+    const Bounds box = renderer.mesh->bounds;
+    Vec2 low{1e9f, 1e9f}, high{-1e9f, -1e9f};
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vec3 pixel = Camera::Main()->WorldToScreen(renderer.transform.ToWorld(
+            {corner & 1 ? box.max.x : box.min.x, corner & 2 ? box.max.y : box.min.y,
+             corner & 4 ? box.max.z : box.min.z}));
+        low = {std::min(low.x, pixel.x), std::min(low.y, pixel.y)};
+        high = {std::max(high.x, pixel.x), std::max(high.y, pixel.y)};
+    }
+    return {low.x, low.y, high.x - low.x, high.y - low.y};
+}
+
+/// The dark face that a wall's count stands on.
+const MeshRenderer& CountFace(const ChainWall& wall) {
+    return wall.countText->transform.Parent()->object.Get<MeshRenderer>();
+}
+
+/// The lock, with the badge that holds the face. It goes when the wall snaps.
+const MeshRenderer& Badge(const ChainWall& wall) {
+    return wall.countText->transform.Parent()->Parent()->object.Get<MeshRenderer>();
+}
+
+bool Overlap(const Rect& one, const Rect& other) {
+    const Rect both = one.Intersection(other);
+    return both.width > 0 && both.height > 0;
+}
+
+/// The level's title, the progress bar, the balance and the ball count.
+std::vector<Rect> TopBar() {
+    const UIHandler& hud = *Find<UIHandler>();
+    const auto place = [](SceneObject& object) { return UiRect::Of(object).Frame().ScreenBounds(); };
+    return {place(hud.levelText->object), place(Find<LevelProgress>()->progressBar->object),
+            place(hud.currencyText->transform.Parent()->object),
+            place(hud.collectedBallText->transform.Parent()->object)};
+}
 
 /// The player's ball leads a crowd round a bend and into the finish.
 class FinishRun : public GameLevelTest {
@@ -107,6 +153,72 @@ TEST_F(FinishRun, NoBallOfAHugeCrowdSqueezesThroughAWallThatHolds) {
         EXPECT_EQ(BrokenWalls(), 1);
         EXPECT_THAT(overshoot, testing::AllOf(testing::Gt(-2), testing::Lt(ChainStrain::MaxStretch)));
         EXPECT_GE(payments, finish->CollectedFinishBallCount() * 9 / 10);
+    }
+}
+
+TEST_F(FinishRun, TheWallsStillStandingShowTheirCountsClearOfTheTopBar) {
+    struct Shape {
+        Vec2 size;
+        float notchTop = 0, notchBottom = 0;
+    };
+    for (const Shape& shape : {Shape{{540, 960}}, Shape{{1080, 2400}, 100, 60}, Shape{{1280, 720}}}) {
+        SCOPED_TRACE(Format("{}x{}", shape.size.x, shape.size.y));
+        const Arrival arrival{40};
+        Load(arrival);
+        game->host.Resize(shape.size);
+        game->host.screen.safeArea = {0, shape.notchBottom, shape.size.x,
+                                      shape.size.y - shape.notchTop - shape.notchBottom};
+        // Those of each wall, found before any has flown.
+        std::multimap<const ChainWall*, Ref<MeshRenderer>> balloons;
+        for (const Transform* knot : finish->transform.Children())
+            for (const Ref<ChainWall>& wall : finish->chains)
+                if (knot->object.name == "Balloons" &&
+                    knot->LocalPosition().z == wall->transform.LocalPosition().z)
+                    for (const Transform* balloon : knot->Children())
+                        balloons.emplace(wall.Get(), balloon->object.Get<MeshRenderer>());
+        bool isInSight = false;
+        finish->onShowElements.Add(owner, [&] { isInSight = true; });
+        // The crowd rolls up from afar, with the view in pursuit.
+        constexpr float Afar = 20, Speed = 30;
+        ThrowStraight();
+        AddCrowd(arrival.balls - 1, EndOfOpenRoad(Road()) - Afar - 2, Speed);
+        Player().Body().MoveTo(Road().PointAt({EndOfOpenRoad(Road()) - Afar}) +
+                               Vec3::Up * arrival.ballSize / 2);
+        Player().Body().SetVelocity(Road().FacingAt(EndOfOpenRoad(Road()) - Afar) * Vec3::Forward * Speed);
+        WaitUntil([&] { return isInSight; }, "the walls in sight");
+
+        bool isOver = false;
+        Shared().onFinishEnded->Subscribe(owner, [&] { isOver = true; });
+        const double inSight = Time::Elapsed();
+        std::string fault;
+        const auto note = [&](const std::string& what) {
+            if (fault.empty())
+                fault = Format("{}, {:.2f} s after the walls came in sight", what, Time::Elapsed() - inSight);
+        };
+        for (; !isOver && !HasEnded(); game->RunFrame()) {
+            const std::vector<Rect> bar = TopBar();
+            const auto isUnderTheBar = [&bar](const MeshRenderer& renderer) {
+                return std::ranges::any_of(
+                    bar, [&](const Rect& part) { return Overlap(OnScreen(renderer), part); });
+            };
+            for (std::size_t i = 0; i < finish->chains.size(); ++i) {
+                const ChainWall& wall = *finish->chains[i];
+                if (wall.IsBroken())
+                    continue;
+                if (isUnderTheBar(CountFace(wall)))
+                    note(Format("wall {}'s count is under the top bar", i));
+                const auto [first, last] = balloons.equal_range(&wall);
+                if (std::any_of(first, last,
+                                [&](const auto& balloon) { return isUnderTheBar(*balloon.second); }))
+                    note(Format("a balloon of wall {} is under the top bar", i));
+                for (const Ref<ChainWall>& other : finish->chains)
+                    if (other->IsBroken() && other->countText &&
+                        Overlap(OnScreen(Badge(*other)), OnScreen(CountFace(wall))))
+                        note(Format("a broken wall's badge is on wall {}'s count", i));
+            }
+        }
+        EXPECT_EQ(fault, "");
+        EXPECT_GE(BrokenWalls(), 3);
     }
 }
 
