@@ -29,6 +29,17 @@ std::shared_ptr<X509> SelfSignedCertificate(EVP_PKEY* key) {
     return certificate;
 }
 
+TEST(HttpClient, SendsTheWholeBodyAndGivesTheStatus) {
+    LoopbackHost host;
+    const std::string body("[{}\0,{}]", 8);
+    host.SetIntake({.status = 202});
+    const HttpClient::Response response =
+        HttpClient(host.Address(), "cascade", "secret").Post("/v3/event", body, {});
+    EXPECT_THAT(response.failure, IsEmpty());
+    EXPECT_EQ(response.status, 202);
+    EXPECT_EQ(host.Requests("/v3/event").at(0).body, body);
+}
+
 TEST(HttpClient, FollowsNoRedirect) {
     LoopbackHost host, elsewhere;
     host.SetIntake({.status = 307, .location = elsewhere.Address() + "/v3/event"});

@@ -101,16 +101,19 @@ HttpClient::Response HttpClient::Post(std::string_view path, const std::string& 
     CURL* request = handles->request;
     Response response;
     curl_easy_setopt(request, CURLOPT_URL, (host + std::string(path)).c_str());
-    curl_easy_setopt(request, CURLOPT_POSTFIELDS, json.c_str());
+    // By its length, and not up to its first NUL: what goes out is the body as given.
+    curl_easy_setopt(request, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(json.size()));
+    curl_easy_setopt(request, CURLOPT_POSTFIELDS, json.data());
     curl_easy_setopt(request, CURLOPT_WRITEDATA, &response.body);
 
     const CURLcode result = Perform(handles->driver, request, std::move(stop));
-    long status = 0;
-    curl_easy_getinfo(request, CURLINFO_RESPONSE_CODE, &status);
-    if (result != CURLE_OK)
+    if (result != CURLE_OK) {
         response.failure = curl_easy_strerror(result);
-    else if (status / 100 != 2)
-        response.failure = Engine::Format("HTTP status {}", status);
+        return response;
+    }
+    curl_easy_getinfo(request, CURLINFO_RESPONSE_CODE, &response.status);
+    if (response.status / 100 != 2)
+        response.failure = Engine::Format("HTTP status {}", response.status);
     return response;
 }
 

@@ -12,6 +12,7 @@ public:
     struct Response {
         std::string failure;  ///< Why it did not end in a 2xx; empty if it did. Fit for the log.
         std::string body;
+        long status = 0;  ///< Of an answer that came whole; 0 when none did.
     };
 
     /// HTTPS, or plain HTTP that stays on this machine; with no login, query or fragment.
