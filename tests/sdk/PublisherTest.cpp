@@ -1,6 +1,7 @@
 #include "engine/host/TemporaryFolder.h"
 #include "engine/storage/Settings.h"
 #include "sdk/Services.h"
+#include "sdk/publisher/UploadQueue.h"
 #include "support/LoopbackHost.h"
 #include "support/WorldTest.h"
 
@@ -144,6 +145,29 @@ TEST_F(PublisherTest, ARefusedUploadIsRepeatedAfterGrowingPauses) {
         EXPECT_EQ(tries[i].body, tries[0].body);
         EXPECT_GE(tries[i].time - tries[i - 1].time, 125ms * (1 << i));
     }
+}
+
+TEST_F(PublisherTest, ARecordThatTheIntakeRefusesCostsOnlyItself) {
+    const std::filesystem::path queueFile = folder.path / "uploads.db";
+    UploadQueue(queueFile).Push("/v2/event", R"({"type": "another program's"})");
+    // A refused login is not the records' fault.
+    server.SetIntake({.status = 401});
+    OpenSession();
+    std::vector<std::string> types;
+    Send(types.emplace_back("waited for the login"));
+    ASSERT_TRUE(Eventually([&] { return server.Requests("/v3/event").size() >= 2; }));
+
+    server.SetIntake({.refuses = "refused"});
+    for (int i = 0; i < 40; ++i)
+        Send(i == 25 ? "refused" : types.emplace_back(Format("event{}", i)));
+    ExpectDelivered(types);
+    EndSession();
+    EXPECT_EQ(log.Count("refused by the host"), 1);
+    EXPECT_EQ(log.Count("never sent"), 1);
+    std::int64_t left = -1;
+    Database(queueFile).Run("SELECT count(*) FROM records", {},
+                            [&](Database::Row row) { left = std::get<std::int64_t>(row[0]); });
+    EXPECT_EQ(left, 0);
 }
 
 TEST_F(PublisherTest, AHostThatHangsHoldsUpNeitherTheGameNorItsEnd) {

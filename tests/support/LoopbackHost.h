@@ -18,6 +18,7 @@ public:
         std::string body = R"({"consentRequired": false})";
         bool hangs = false;         ///< Until the behaviour is next changed.
         std::string location = "";  ///< Where a redirect points.
+        std::string refuses = "";   ///< A body that holds this is answered with 400.
     };
 
     struct Request {
@@ -74,9 +75,11 @@ private:
         std::unique_lock lock(mutex);
         const Behaviour& behaviour = request.path == "/v3/open" ? open : intake;
         changed.wait(lock, [&] { return !behaviour.hangs; });
+        const bool isRefused =
+            !behaviour.refuses.empty() && request.body.find(behaviour.refuses) != std::string::npos;
+        response.status = isRefused ? 400 : behaviour.status;
         requests.push_back({request.path, request.body, request.get_header_value("Authorization"),
-                            behaviour.status, std::chrono::steady_clock::now()});
-        response.status = behaviour.status;
+                            response.status, std::chrono::steady_clock::now()});
         if (!behaviour.location.empty())
             response.set_header("Location", behaviour.location);
         response.set_content(behaviour.body, "application/json");

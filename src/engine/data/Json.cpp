@@ -122,6 +122,10 @@ bool Json::IsList() const {
     return AsNode(node).is_array();
 }
 
+bool Json::IsObject() const {
+    return AsNode(node).is_object();
+}
+
 template <>
 bool Json::As() const {
     if (!AsNode(node).is_boolean())

@@ -31,6 +31,7 @@ public:
     bool IsText() const;
     bool IsNumber() const;
     bool IsList() const;
+    bool IsObject() const;
 
     /// For bool, int, float (finite), std::string, Vec2 and Vec3 (lists of numbers), Color ("#RRGGBB" or
     /// "#RRGGBBAA") and Curve (a number, or a list of [time, value] in ascending time).

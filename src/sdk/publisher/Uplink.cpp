@@ -14,6 +14,13 @@ constexpr std::chrono::milliseconds FirstPause = 250ms;
 constexpr std::chrono::milliseconds LongestPause = 60s;
 constexpr std::chrono::milliseconds ClosingGrace = 500ms;
 
+/// Whether the intake will never take what it was sent. A login or an address that it refuses is the
+/// deployment's fault, not the records', and those wait for it to be mended, as a busy or failing host.
+bool IsRefusedForGood(long status) {
+    return status / 100 == 4 && status != 401 && status != 403 && status != 404 && status != 408 &&
+           status != 429;
+}
+
 }  // namespace
 
 template <class Change>
@@ -70,6 +77,7 @@ bool Uplink::MayUpload() const {
 }
 
 void Uplink::Run(const std::string& openRequest, std::stop_token stop) {
+    queue.KeepOnly({EventPath, TransactionPath});
     bool isOpen = false;
     std::chrono::milliseconds pause = FirstPause;
     while (!stop.stop_requested()) {
@@ -118,12 +126,24 @@ std::string Uplink::TryOpen(const std::string& request, std::stop_token stop) {
 
 std::string Uplink::TryUpload(std::string_view path, std::stop_token stop) {
     try {
+        // A batch that is refused for good is halved until the record that it refuses stands alone.
+        int most = UploadQueue::BatchSize;
         while (MayUpload()) {
-            const std::optional<UploadQueue::Batch> batch = queue.Oldest(path);
+            const std::optional<UploadQueue::Batch> batch = queue.Oldest(path, most);
             if (!batch)
                 break;
-            if (const auto response = http->Post(path, batch->json, stop); !response.failure.empty())
-                return Format("{} failed ({})", path, response.failure);
+            const HttpClient::Response response = http->Post(path, batch->json, stop);
+            if (!response.failure.empty()) {
+                if (!IsRefusedForGood(response.status))
+                    return Format("{} failed ({})", path, response.failure);
+                if (batch->count > 1) {
+                    most = (batch->count + 1) / 2;
+                    continue;
+                }
+                Log::Warning(Format("Record {} for {} is refused by the host ({}); it is dropped",
+                                    batch->lastId, path, response.failure));
+                most = UploadQueue::BatchSize;
+            }
             queue.Remove(*batch);
         }
         return "";

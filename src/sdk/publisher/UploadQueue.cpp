@@ -1,9 +1,12 @@
 #include "sdk/publisher/UploadQueue.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/UserError.h"
+#include "engine/data/Json.h"
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <utility>
 
 namespace Sdk {
@@ -12,6 +15,30 @@ namespace {
 using namespace Engine;
 
 constexpr int WritesPerCheckpoint = 100;
+constexpr std::size_t LongestShownPath = 64;
+
+/// Whether a row holds what the game itself writes, and so what an intake takes.
+bool IsSendable(const Database::Value& row) {
+    const auto* json = std::get_if<std::string>(&row);
+    if (!json || json->size() > UploadQueue::LargestRecord || json->find('\0') != std::string::npos)
+        return false;
+    try {
+        return Json::Parse(*json, "record").IsObject();
+    } catch (const UserError&) {
+        return false;
+    }
+}
+
+/// A path that another program may have written, fit for the log.
+std::string Shown(const Database::Value& path) {
+    const auto* text = std::get_if<std::string>(&path);
+    if (!text)
+        return "a path that is not text";
+    std::string shown = text->substr(0, LongestShownPath);
+    std::ranges::replace_if(
+        shown, [](unsigned char c) { return c < ' ' || c > '~'; }, '?');
+    return shown;
+}
 
 }  // namespace
 
@@ -94,28 +121,31 @@ void UploadQueue::ReportOverflow() {
         Log::Warning("The upload queue is full; its oldest records are being dropped");
 }
 
-std::optional<UploadQueue::Batch> UploadQueue::Oldest(std::string_view path) {
+std::optional<UploadQueue::Batch> UploadQueue::Oldest(std::string_view path, int most) {
     const std::scoped_lock lock(mutex);
     Batch batch{.path = std::string(path)};
-    // A row that another program wrote, or a damaged disk, could never be sent: it would hold up every record
-    // behind it, or spoil the batch that carries it.
+    // A row that could never be sent would hold up every record behind it, or spoil the batch that carries
+    // it.
     std::vector<std::int64_t> unsendable;
     do {
         unsendable.clear();
         database->Run("SELECT id, json FROM records WHERE path = ? ORDER BY id LIMIT ?",
-                      {batch.path, std::int64_t{BatchSize}}, [&](Database::Row row) {
+                      {batch.path, std::int64_t{most}}, [&](Database::Row row) {
                           const std::int64_t id = std::get<std::int64_t>(row[0]);
-                          const auto* json = std::get_if<std::string>(&row[1]);
-                          if (!json || !nlohmann::json::accept(*json)) {
+                          if (!IsSendable(row[1])) {
                               unsendable.push_back(id);
                               return;
                           }
                           batch.lastId = id;
-                          batch.json += (batch.json.empty() ? "[" : ",") + *json;
+                          batch.json += (batch.json.empty() ? "[" : ",") + std::get<std::string>(row[1]);
+                          ++batch.count;
                       });
         for (const std::int64_t id : unsendable) {
             database->Run("DELETE FROM records WHERE id = ?", {id});
-            Log::Warning(Format("Record {} for {} in the upload queue is not JSON; it is dropped", id, path));
+            Log::Warning(
+                Format("Record {} for {} in the upload queue is not a record that the game writes; it "
+                       "is dropped",
+                       id, path));
         }
         if (!unsendable.empty())
             Recount();
@@ -132,6 +162,30 @@ void UploadQueue::Remove(const Batch& batch) {
     Recount();
     ++writesSinceCheckpoint;
     isOverflowing = false;
+}
+
+void UploadQueue::KeepOnly(std::initializer_list<std::string_view> paths) {
+    const std::scoped_lock lock(mutex);
+    const std::string kept = nlohmann::json(std::vector<std::string>(paths.begin(), paths.end())).dump();
+    try {
+        std::vector<std::pair<std::int64_t, std::string>> strays;
+        database->Run(
+            "SELECT id, path FROM records WHERE path NOT IN (SELECT value FROM json_each(?))", {kept},
+            [&](Database::Row row) { strays.emplace_back(std::get<std::int64_t>(row[0]), Shown(row[1])); });
+        database->Transact([&] {
+            for (const auto& [id, path] : strays)
+                database->Run("DELETE FROM records WHERE id = ?", {id});
+        });
+        for (const auto& [id, path] : strays)
+            Log::Warning(
+                Format("Record {} for {} in the upload queue is for a path that is never sent; it is "
+                       "dropped",
+                       id, path));
+        if (!strays.empty())
+            Recount();
+    } catch (const DatabaseError& error) {
+        Log::Error(Format("The upload queue could not be tidied: {}", error.what()));
+    }
 }
 
 void UploadQueue::Tidy() {

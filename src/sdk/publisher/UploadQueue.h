@@ -14,12 +14,15 @@ class UploadQueue {
 public:
     static constexpr int DefaultCapacity = 10'000;  ///< Records: some five hundred levels of play.
     static constexpr int BatchSize = 100;
+    /// Bytes. The game's records take well under a kilobyte; a notification's texts could add a few.
+    static constexpr std::size_t LargestRecord = 64 << 10;
 
     /// The oldest records for one path.
     struct Batch {
         std::string path;
         std::string json;  ///< An array.
         std::int64_t lastId = 0;
+        int count = 0;  ///< Of records.
     };
 
     /// A damaged file is set aside. If there can be no file at all, the records wait in memory.
@@ -29,8 +32,13 @@ public:
     /// When the queue is full the oldest record makes room. Never throws: a record that the disk refuses
     /// waits in memory, with those that follow it, until `Tidy` can write it.
     void Push(std::string_view path, std::string_view record);
-    std::optional<Batch> Oldest(std::string_view path);
+    /// At most `most` records. One that the game could not have written, as another program or a damaged disk
+    /// might leave, is dropped with a warning: it is sent only if it is one JSON object, with no NUL, nested
+    /// no deeper than a file may be, and of at most `LargestRecord` bytes.
+    std::optional<Batch> Oldest(std::string_view path, int most = BatchSize);
     void Remove(const Batch& batch);
+    /// Drops, with a warning each, the records for any other path, which would otherwise wait for ever.
+    void KeepOnly(std::initializer_list<std::string_view> paths);
 
     /// Does the slow part of writing when it is due, so that `Push` never has to. For one thread only.
     void Tidy();
