@@ -1,6 +1,11 @@
 #include "sdk/Journal.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <fstream>
+#include <utility>
 
 namespace Sdk {
 
@@ -12,6 +17,27 @@ std::uintmax_t SizeOf(const std::filesystem::path& file) {
     std::error_code isAbsent;
     const std::uintmax_t size = std::filesystem::file_size(file, isAbsent);
     return isAbsent ? 0 : size;
+}
+
+/// Writes a file that it makes itself. Whatever stood there before, a file, a link or a pipe, is removed
+/// rather than opened, so that this writes through no link and never waits for a reader.
+bool WriteNewFile(const std::filesystem::path& path, std::string_view text) {
+    ::unlink(path.c_str());
+    const int descriptor = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (descriptor < 0)
+        return false;
+    while (!text.empty()) {
+        const ssize_t written = ::write(descriptor, text.data(), text.size());
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            break;
+        text.remove_prefix(written);
+    }
+    if (::close(descriptor) == 0 && text.empty())
+        return true;
+    ::unlink(path.c_str());
+    return false;
 }
 
 }  // namespace
@@ -39,26 +65,28 @@ void Journal::Append(std::string_view line) {
 }
 
 bool Journal::DropOlderHalf() {
-    // The newer half goes to a file of its own, which then takes the old one's place: a game killed at any
-    // moment leaves one of the two whole.
-    std::filesystem::path newerFile = file;
-    newerFile += ".new";
-    std::ofstream out(newerFile, std::ios::trunc);
-    if (!out)
-        return false;
     std::ifstream in(file);
     in.seekg(-static_cast<std::streamoff>(sizeCap / 2), std::ios::end);
     std::string cutLine, newerHalf;
     std::getline(in, cutLine);
     std::getline(in, newerHalf, '\0');
-    std::error_code failure;
-    if ((out << newerHalf << std::flush).good()) {
+    in.close();
+
+    // The newer half goes to a file of its own, which then takes the old one's place: a game killed at any
+    // moment leaves one of the two whole.
+    std::filesystem::path newerFile = file;
+    newerFile += ".new";
+    if (WriteNewFile(newerFile, newerHalf)) {
+        std::error_code failure;
         std::filesystem::rename(newerFile, file, failure);
         if (!failure)
             return true;
+        ::unlink(newerFile.c_str());
     }
-    std::filesystem::remove(newerFile, failure);
-    return false;
+    // Where no such file can be made, the journal is cut where it stands, as a kill now could spoil it.
+    if (!std::exchange(isCuttingInPlace, true))
+        Log::Warning(Format("Cannot write to {}; the journal is cut in place", newerFile.string()));
+    return (std::ofstream(file, std::ios::trunc) << newerHalf << std::flush).good();
 }
 
 }  // namespace Sdk

@@ -29,7 +29,8 @@ private:
 
     std::filesystem::path file;
     std::uintmax_t sizeCap;
-    bool isFailing = false;  ///< The last write failed, and the log has said so.
+    bool isFailing = false;         ///< The last write failed, and the log has said so.
+    bool isCuttingInPlace = false;  ///< No file could be made beside it, and the log has said so.
 };
 
 }  // namespace Sdk

@@ -5,7 +5,10 @@
 #include "sdk/Record.h"
 #include "support/WorldTest.h"
 
+#include <fcntl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <fstream>
@@ -16,10 +19,29 @@ namespace {
 
 using namespace Engine;
 
+using testing::EndsWith;
 using JournalTest = WorldTest;
 
+constexpr int Cap = 1000;
+
+/// Fills the file so far that the next record makes it drop its older half, and gives what it wrote.
+std::string FillNearlyToTheCap(const std::filesystem::path& file) {
+    std::string lines;
+    while (lines.size() < Cap - 100)
+        lines += R"({"service":"push","record":{"text":"an older line"}})"
+                 "\n";
+    std::ofstream(file) << lines;
+    return lines;
+}
+
+std::string ContentOf(const std::filesystem::path& file) {
+    std::stringstream content;
+    content << std::ifstream(file).rdbuf();
+    return content.str();
+}
+
 TEST_F(JournalTest, KeepsTheNewestWholeLinesWithinItsCap) {
-    constexpr int Cap = 1000, Count = 200;
+    constexpr int Count = 200;
     const TemporaryFolder folder;
     const auto file = folder.path / "events.jsonl";
     Journal journal(file, Cap);
@@ -38,14 +60,9 @@ TEST_F(JournalTest, KeepsTheNewestWholeLinesWithinItsCap) {
 }
 
 TEST_F(JournalTest, AGameKilledAsTheFileLosesItsOlderHalfKeepsItWhole) {
-    constexpr int Cap = 1000;
     const TemporaryFolder folder;
     const auto file = folder.path / "events.jsonl";
-    std::string lines;
-    while (lines.size() < Cap - 100)
-        lines += R"({"service":"push","record":{"text":"an older line"}})"
-                 "\n";
-    std::ofstream(file) << lines;
+    const std::string lines = FillNearlyToTheCap(file);
 
     // The system kills a program that writes more than the limit, halfway through what it writes.
     const auto writeAndDie = [&] {
@@ -55,9 +72,36 @@ TEST_F(JournalTest, AGameKilledAsTheFileLosesItsOlderHalfKeepsItWhole) {
         Journal(file, Cap).Write("push", ToJson({{"text", std::string(200, 'x')}}));
     };
     EXPECT_EXIT(writeAndDie(), testing::KilledBySignal(SIGXFSZ), "");
-    std::stringstream kept;
-    kept << std::ifstream(file).rdbuf();
-    EXPECT_EQ(kept.str(), lines);
+    EXPECT_EQ(ContentOf(file), lines);
+}
+
+TEST_F(JournalTest, WhatStandsWhereTheNewerHalfGoesIsNeitherWrittenThroughNorWaitedFor) {
+    const TemporaryFolder folder, elsewhere;
+    const auto file = folder.path / "events.jsonl", newerFile = folder.path / "events.jsonl.new";
+    const auto outside = elsewhere.path / "outside";
+    const std::function<void()> leftBehind[] = {
+        [&] { std::filesystem::create_symlink(outside, newerFile); },
+        // With a reader, so that a writer would not wait but pour the journal into the pipe.
+        [&] { ASSERT_EQ(mkfifo(newerFile.c_str(), 0600), 0); },
+        [&] { std::filesystem::create_directories(newerFile / "inside"); }};
+    int reader = -1;
+    for (const auto& leave : leftBehind) {
+        FillNearlyToTheCap(file);
+        std::ofstream(outside) << "not the journal's";
+        leave();
+        if (std::filesystem::is_fifo(newerFile))
+            reader = open(newerFile.c_str(), O_RDONLY | O_NONBLOCK);
+        Journal(file, Cap).Write("push", ToJson({{"text", std::string(200, '-') + "the newest"}}));
+
+        EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(file)));
+        EXPECT_LE(std::filesystem::file_size(file), Cap);
+        EXPECT_THAT(ContentOf(file), EndsWith("the newest\"}}\n"));
+        EXPECT_EQ(ContentOf(outside), "not the journal's");
+    }
+    close(reader);
+    // Only the folder kept the newer half from a file of its own, and the warning names it.
+    EXPECT_EQ(log.Count("Cannot write to " + newerFile.string()), 1);
+    EXPECT_EQ(log.Count("Cannot write"), 1);
 }
 
 TEST_F(JournalTest, AFileThatCannotBeWrittenCostsOneWarning) {
