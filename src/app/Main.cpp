@@ -7,6 +7,7 @@
 #include "engine/text/Font.h"
 
 #include <cstdlib>
+#include <unistd.h>
 
 namespace Cascade {
 namespace {
@@ -23,10 +24,11 @@ std::filesystem::path DefaultDataFolder() {
     throw UserError("there is no home folder to keep progress in; name one with --data-dir");
 }
 
-/// Someone who starts the game from a desktop never sees standard error. The tests, with nobody to close the
-/// box, set CASCADE_NO_MESSAGE_BOX.
+/// Someone who starts the game from a desktop never sees standard error. At a terminal the line is already
+/// where they look, and a box would only keep the game from ending. The tests, with nobody to close the box,
+/// set CASCADE_NO_MESSAGE_BOX.
 void ShowOnDesktop(const std::string& line) {
-    if (!std::getenv("CASCADE_NO_MESSAGE_BOX"))
+    if (!isatty(STDERR_FILENO) && !std::getenv("CASCADE_NO_MESSAGE_BOX"))
         WindowHost::ShowMessage("Cascade", line);
 }
 
