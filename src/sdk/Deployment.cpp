@@ -78,9 +78,12 @@ Deployment Deployment::Load(const std::filesystem::path& file) {
     json.Read("gameSecret", deployment.gameSecret);
     ReadIdentifier(json, "mediationKey", MediationKeyForm, deployment.mediationKey);
     json.Read("storeUrl", deployment.storeUrl);
-    // The player's system opens whatever it is given, a file or a script as readily as a page.
-    json.Require(deployment.storeUrl.empty() || HttpClient::IsWebPage(deployment.storeUrl), "storeUrl",
-                 "must be an https:// address");
+    // The player's system opens whatever it is given, a file or a script as readily as a page, and it gets
+    // the address in the form that was checked.
+    if (!deployment.storeUrl.empty()) {
+        deployment.storeUrl = HttpClient::WebPage(deployment.storeUrl);
+        json.Require(!deployment.storeUrl.empty(), "storeUrl", "must be an https:// address");
+    }
 
     if (const auto tokens = json.Find("attributionTokens"))
         deployment.attributionTokens = ReadTokens(*tokens);

@@ -37,6 +37,11 @@ TEST(Deployment, ReadsEveryField) {
     EXPECT_EQ(LoadText(R"({"ads": "silent"})").ads, AdMode::Silent);
 }
 
+TEST(Deployment, KeepsTheStorePageInTheFormThatWasChecked) {
+    EXPECT_EQ(LoadText(R"({"storeUrl": "HTTPS://example.com/app/../store?id=cascade"})").storeUrl,
+              "https://example.com/store?id=cascade");
+}
+
 TEST(Deployment, AllowsPlainHttpOnThisMachine) {
     for (const std::string host : {"http://localhost:8080", "http://127.0.0.2", "http://[::1]:80"})
         EXPECT_EQ(LoadText(R"({"host": ")" + host + R"("})").host, host);
@@ -57,6 +62,12 @@ TEST(Deployment, IsRefusedWithTheFieldAndTheReasonButNoValue) {
         {R"({"storeUrl": "file:///etc/passwd"})", "storeUrl: must be an https:// address"},
         {R"-({"storeUrl": "javascript:alert(1)"})-", "storeUrl: must be an https:// address"},
         {R"({"storeUrl": "http://example.com/store"})", "storeUrl: must be an https:// address"},
+        {R"({"storeUrl": "https:///store"})", "storeUrl: must be an https:// address"},
+        {R"({"storeUrl": "https:/example.com/store"})", "storeUrl: must be an https:// address"},
+        {R"({"storeUrl": "https://@example.com/store"})", "storeUrl: must be an https:// address"},
+        {R"({"storeUrl": "https://user@example.com/store"})", "storeUrl: must be an https:// address"},
+        {R"({"storeUrl": "https://user:hunter2@example.com/store"})",
+         "storeUrl: must be an https:// address"},
         {R"({"ads": "sometimes"})", "ads: must be local, empty, failing, late or silent"},
         {R"({"ads": {"retry_periods": ["0"]}})", "ads.retry_periods[0]: must be a whole number"},
         {R"({"remote": {"banner_enabled": false}})", "remote.banner_enabled: must be"},

@@ -5,6 +5,8 @@
 #include <arpa/inet.h>
 #include <curl/curl.h>
 
+#include <optional>
+
 namespace Sdk {
 namespace {
 
@@ -20,6 +22,14 @@ std::string PartOf(const std::string& address, CURLUPart part) {
     if (curl_url_set(url.get(), CURLUPART_URL, address.c_str(), 0) != CURLUE_OK ||
         curl_url_get(url.get(), part, &text, 0) != CURLUE_OK)
         return "";
+    return Owned<char, curl_free>(text).get();
+}
+
+/// Nothing where the parsed address has no such part.
+std::optional<std::string> Get(CURLU* url, CURLUPart part) {
+    char* text = nullptr;
+    if (curl_url_get(url, part, &text, 0) != CURLUE_OK)
+        return std::nullopt;
     return Owned<char, curl_free>(text).get();
 }
 
@@ -74,8 +84,18 @@ bool HttpClient::IsSafeAddress(const std::string& address) {
            (scheme == "https" || (scheme == "http" && IsLoopback(address)));
 }
 
-bool HttpClient::IsWebPage(const std::string& address) {
-    return PartOf(address, CURLUPART_SCHEME) == "https" && !PartOf(address, CURLUPART_HOST).empty();
+std::string HttpClient::WebPage(const std::string& address) {
+    // libcurl takes one to three slashes after the scheme, where a browser may find another host, or none.
+    if (address.size() <= 8 || address.compare(5, 3, "://") != 0 || address[8] == '/')
+        return "";
+    const Owned<CURLU, curl_url_cleanup> url(curl_url());
+    // So may a login, even an empty one: in "https://host\@other/" libcurl finds "other", and a browser
+    // "host".
+    if (curl_url_set(url.get(), CURLUPART_URL, address.c_str(), 0) != CURLUE_OK ||
+        Get(url.get(), CURLUPART_SCHEME) != "https" || Get(url.get(), CURLUPART_HOST).value_or("").empty() ||
+        Get(url.get(), CURLUPART_USER))
+        return "";
+    return Get(url.get(), CURLUPART_URL).value_or("");
 }
 
 HttpClient::HttpClient(std::string address, const std::string& user, const std::string& password)

@@ -17,8 +17,10 @@ public:
 
     /// HTTPS, or plain HTTP that stays on this machine; with no login, query or fragment.
     static bool IsSafeAddress(const std::string& address);
-    /// HTTPS to a named host, such as a page to show in a browser; it may have a query.
-    static bool IsWebPage(const std::string& address);
+    /// The address as libcurl reads it back, if it is HTTPS to a named host with no login, such as a page to
+    /// show in a browser; it may have a query. Empty if it is not. Hand on this rather than what was given,
+    /// so that nothing reads the address otherwise than it was checked.
+    static std::string WebPage(const std::string& address);
 
     /// Every request carries the login, as HTTP basic authentication.
     HttpClient(std::string host, const std::string& user, const std::string& password);
