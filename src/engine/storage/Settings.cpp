@@ -25,6 +25,20 @@ struct ToColumn {
     Database::Value operator()(const std::string& value) const { return value; }
 };
 
+/// What a column declared with this type, in capitals, holds by preference, by SQLite's rules.
+std::string_view Affinity(const std::string& type) {
+    const auto has = [&type](std::string_view part) { return type.find(part) != type.npos; };
+    if (has("INT"))
+        return "INTEGER";
+    if (has("CHAR") || has("CLOB") || has("TEXT"))
+        return "TEXT";
+    if (has("BLOB") || type.empty())
+        return "BLOB";
+    if (has("REAL") || has("FLOA") || has("DOUB"))
+        return "REAL";
+    return "NUMERIC";
+}
+
 }  // namespace
 
 SettingsStore::SettingsStore() = default;
@@ -56,12 +70,16 @@ void SettingsStore::Load(const std::filesystem::path& file) {
     opened->Run("PRAGMA wal_autocheckpoint = 20000");
     opened->Run("CREATE TABLE IF NOT EXISTS settings(key TEXT PRIMARY KEY, value)");
     // In a table of any other shape each commit could add a row while a start reads the oldest, and every
-    // session's progress would be lost without a word.
+    // session's progress would be lost without a word. What counts is what SQLite makes of it, not how it
+    // was spelled: names in any case, and of a type only the affinity.
     std::string shape;
-    opened->Run(
-        "SELECT name || ':' || upper(type) || ':' || pk FROM pragma_table_info('settings') ORDER BY cid", {},
-        [&](Database::Row column) { shape += std::get<std::string>(column[0]) + ' '; });
-    if (shape != "key:TEXT:1 value::0 ")
+    opened->Run("SELECT lower(name), upper(type), pk FROM pragma_table_info('settings') ORDER BY lower(name)",
+                {}, [&](Database::Row column) {
+                    shape +=
+                        Format("{}:{}:{} ", std::get<std::string>(column[0]),
+                               Affinity(std::get<std::string>(column[1])), std::get<std::int64_t>(column[2]));
+                });
+    if (shape != "key:TEXT:1 value:BLOB:0 ")
         throw DatabaseError(DatabaseError::Cause::Damaged, "its settings table is not the game's own");
     // A write shows now, and not at the first purchase, whether the file allows one.
     opened->Run("PRAGMA user_version = 1");

@@ -160,6 +160,35 @@ TEST_F(SettingsTest, ASettingsTableOfAnotherShapeIsKeptAsideAsDamaged) {
     }
 }
 
+TEST_F(SettingsTest, ASettingsTableIsJudgedByWhatItMeansNotHowItIsSpelled) {
+    const std::pair<const char*, bool> shapes[] = {
+        {"KEY text primary key, VALUE", true},
+        {"Value BLOB, \"Key\" VARCHAR(40), PRIMARY KEY (Key)", true},
+        {"key INTEGER PRIMARY KEY, value", false},  // The key would be the row's number.
+        {"key TEXT PRIMARY KEY, value TEXT", false},
+        {"key TEXT, value, PRIMARY KEY (key, value)", false},
+    };
+    for (const auto& [shape, isTheGamesOwn] : shapes) {
+        Close();
+        for (const char* suffix : {"", "-wal", "-shm"})
+            std::filesystem::remove(file.string() + suffix);
+        {
+            Database other(file);
+            other.Run(Format("CREATE TABLE settings({})", shape).c_str());
+            if (isTheGamesOwn)
+                other.Run("INSERT INTO settings(key, value) VALUES ('level', 3)");
+        }
+
+        Settings().Open(folder.path);
+        EXPECT_EQ(Settings().DamagedFile().has_value(), !isTheGamesOwn) << shape;
+        EXPECT_EQ(Settings().GetInt("level"), isTheGamesOwn ? 3 : 0) << shape;
+        Settings().SetInt("level", 4);
+        RunFrames(1);
+        Reopen();
+        EXPECT_EQ(Settings().GetInt("level"), 4) << shape;
+    }
+}
+
 TEST_F(SettingsTest, ASecondGameIsRefusedUntilTheFirstHasClosed) {
     SettingsStore second;
     EXPECT_THAT([&] { second.Open(folder.path); }, ThrowsMessage<UserError>(HasSubstr("Another game")));
