@@ -33,7 +33,8 @@ void Button::SetPressed(bool pressed) {
 
 void HoldButtonsBelow(SceneObject& root) {
     for (const Ref<Button>& button : root.FindAllBelow<Button>())
-        button->Hold();
+        if (button->isHeldWithScreen)
+            button->Hold();
 }
 
 }  // namespace Engine

@@ -15,6 +15,9 @@ public:
 
     CallbackList<> onClick;
     CallbackList<bool> onPressedChanged;  ///< For its look.
+    /// False for a button that only hurries what its screen is doing: a press meant for something else does
+    /// no harm there, so the screen's coming up by itself does not hold it.
+    bool isHeldWithScreen = true;
 
     bool IsPressed() const { return isPressed; }
     /// What a press does has just changed.
@@ -33,7 +36,7 @@ private:
     double downSince = 0;
 };
 
-/// Holds every button of a screen, shown or not.
+/// Holds every button of a screen, shown or not, except those that are not `isHeldWithScreen`.
 void HoldButtonsBelow(SceneObject& root);
 
 }  // namespace Engine

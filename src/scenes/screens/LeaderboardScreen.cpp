@@ -78,7 +78,10 @@ Leaderboard& AddLeaderboard(SceneObject& sheet) {
     Kit::Pulse(skipText);
     skipText.object.SetActive(false);
     board.skipText = skipText.object;
-    Kit::TapArea(content, "leaderboard.skip").onClick.Add(board, &Leaderboard::SkipButtonClicked);
+    Button& skip = Kit::TapArea(content, "leaderboard.skip");
+    skip.onClick.Add(board, &Leaderboard::SkipButtonClicked);
+    // During the climb a tap only shortens the wait at its end, and the climb outlasts the hold.
+    skip.isHeldWithScreen = false;
     return board;
 }
 

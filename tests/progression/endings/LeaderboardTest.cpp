@@ -2,7 +2,6 @@
 
 #include "engine/audio/AudioMixer.h"
 #include "engine/core/UserError.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "framework/sound/SFXPlayer.h"
 #include "progression/endings/RankItem.h"
@@ -76,14 +75,12 @@ TEST_F(LeaderboardTest, ThereIsNoClimbWhereTheTableDoesNotReach) {
 TEST_F(LeaderboardTest, AWinAddsItsBallsOnceAndATapShortensTheWait) {
     Begin();
     int score = RankContainer::DefaultScore;
-    // The tap comes as soon as the screen takes one, and so the rest of the wait is that much shorter.
-    for (const auto& [isTapped, seconds] : {std::pair{false, 7.5f}, {true, 3.5f - Button::HoldSeconds}}) {
+    // The tap comes at once: it only hurries, so the screen's coming up by itself does not hold it.
+    for (const auto& [isTapped, seconds] : {std::pair{false, 7.5f}, {true, 3.5f}}) {
         PlayUntil(RunState::Won);
         score += GameStatusHandler::Instance->GetCollectedBallCount();
-        if (isTapped) {
-            game->Wait(Button::HoldSeconds);
+        if (isTapped)
             game->Press("leaderboard.skip");
-        }
         game->Wait(seconds - 0.3f);
         EXPECT_FALSE(Shows("过关啦！"));
         game->Wait(0.5f);
