@@ -16,21 +16,19 @@ constexpr std::size_t LargestAnswer = 1 << 20;  // Bytes.
 template <class T, auto Free>
 using Owned = std::unique_ptr<T, decltype([](T* handle) { Free(handle); })>;
 
-std::string PartOf(const std::string& address, CURLUPart part) {
-    const Owned<CURLU, curl_url_cleanup> url(curl_url());
-    char* text = nullptr;
-    if (curl_url_set(url.get(), CURLUPART_URL, address.c_str(), 0) != CURLUE_OK ||
-        curl_url_get(url.get(), part, &text, 0) != CURLUE_OK)
-        return "";
-    return Owned<char, curl_free>(text).get();
-}
-
 /// Nothing where the parsed address has no such part.
 std::optional<std::string> Get(CURLU* url, CURLUPart part) {
     char* text = nullptr;
     if (curl_url_get(url, part, &text, 0) != CURLUE_OK)
         return std::nullopt;
     return Owned<char, curl_free>(text).get();
+}
+
+std::string PartOf(const std::string& address, CURLUPart part) {
+    const Owned<CURLU, curl_url_cleanup> url(curl_url());
+    if (curl_url_set(url.get(), CURLUPART_URL, address.c_str(), 0) != CURLUE_OK)
+        return "";
+    return Get(url.get(), part).value_or("");
 }
 
 bool IsLoopback(const std::string& address) {

@@ -140,13 +140,8 @@ std::optional<UploadQueue::Batch> UploadQueue::Oldest(std::string_view path, int
                           batch.json += (batch.json.empty() ? "[" : ",") + std::get<std::string>(row[1]);
                           ++batch.count;
                       });
-        for (const std::int64_t id : unsendable) {
-            database->Run("DELETE FROM records WHERE id = ?", {id});
-            Log::Warning(
-                Format("Record {} for {} in the upload queue is not a record that the game writes; it "
-                       "is dropped",
-                       id, path));
-        }
+        for (const std::int64_t id : unsendable)
+            Drop(id, path, "is not a record that the game writes");
         if (!unsendable.empty())
             Recount();
     } while (!unsendable.empty() && batch.json.empty());
@@ -154,6 +149,11 @@ std::optional<UploadQueue::Batch> UploadQueue::Oldest(std::string_view path, int
         return std::nullopt;
     batch.json += ']';
     return batch;
+}
+
+void UploadQueue::Drop(std::int64_t id, std::string_view path, std::string_view why) {
+    database->Run("DELETE FROM records WHERE id = ?", {id});
+    Log::Warning(Format("Record {} for {} in the upload queue {}; it is dropped", id, path, why));
 }
 
 void UploadQueue::Remove(const Batch& batch) {
@@ -172,15 +172,8 @@ void UploadQueue::KeepOnly(std::initializer_list<std::string_view> paths) {
         database->Run(
             "SELECT id, path FROM records WHERE path NOT IN (SELECT value FROM json_each(?))", {kept},
             [&](Database::Row row) { strays.emplace_back(std::get<std::int64_t>(row[0]), Shown(row[1])); });
-        database->Transact([&] {
-            for (const auto& [id, path] : strays)
-                database->Run("DELETE FROM records WHERE id = ?", {id});
-        });
         for (const auto& [id, path] : strays)
-            Log::Warning(
-                Format("Record {} for {} in the upload queue is for a path that is never sent; it is "
-                       "dropped",
-                       id, path));
+            Drop(id, path, "is for a path that is never sent");
         if (!strays.empty())
             Recount();
     } catch (const DatabaseError& error) {

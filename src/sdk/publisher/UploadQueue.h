@@ -51,8 +51,10 @@ private:
     void Open(const std::filesystem::path& file);
     void CatchUp();
 
-    /// These three need the mutex held.
+    /// These need the mutex held.
     void Recount();
+    /// Deletes a row that can never be sent, and says why in the log.
+    void Drop(std::int64_t id, std::string_view path, std::string_view why);
     /// Moves the first of `unwritten` to the disk, and gives whether the disk took it.
     bool WriteNext();
     void ReportOverflow();
