@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <fstream>
+#include <iterator>
 #include <utility>
 
 namespace Sdk {
@@ -51,6 +52,17 @@ void Journal::Write(std::string_view service, std::string_view record) {
 }
 
 void Journal::Append(std::string_view line) {
+    if (isOff)
+        return;
+    // A pipe or a device there would hold the game up until something read it, so the journal keeps out of
+    // it. One that cannot be looked at is left for the write to report.
+    std::error_code unknown;
+    if (const auto status = std::filesystem::status(file, unknown);
+        std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) {
+        Log::Warning(Format("{} is not a regular file; the journal is off", file.string()));
+        isOff = true;
+        return;
+    }
     bool isWritten = SizeOf(file) + line.size() <= sizeCap || DropOlderHalf();
     if (isWritten) {
         const std::uintmax_t sizeBefore = SizeOf(file);
@@ -68,8 +80,9 @@ bool Journal::DropOlderHalf() {
     std::ifstream in(file);
     in.seekg(-static_cast<std::streamoff>(sizeCap / 2), std::ios::end);
     std::string cutLine, newerHalf;
-    std::getline(in, cutLine);
-    std::getline(in, newerHalf, '\0');
+    // The rest as it stands, NULs that a crash left in it included.
+    if (std::getline(in, cutLine))
+        newerHalf.assign(std::istreambuf_iterator<char>(in), {});
     in.close();
 
     // The newer half goes to a file of its own, which then takes the old one's place: a game killed at any

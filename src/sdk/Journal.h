@@ -29,6 +29,7 @@ private:
 
     std::filesystem::path file;
     std::uintmax_t sizeCap;
+    bool isOff = false;             ///< It is not a regular file, and the log has said so.
     bool isFailing = false;         ///< The last write failed, and the log has said so.
     bool isCuttingInPlace = false;  ///< No file could be made beside it, and the log has said so.
 };

@@ -59,6 +59,27 @@ TEST_F(JournalTest, KeepsTheNewestWholeLinesWithinItsCap) {
         EXPECT_EQ(numbers[i], Count - std::ssize(numbers) + i);
 }
 
+TEST_F(JournalTest, TheNewerHalfIsKeptWholeWhateverBytesItHolds) {
+    const TemporaryFolder folder;
+    const auto file = folder.path / "events.jsonl";
+    // A crash can leave NULs at the end of the file, and the game then goes on after them.
+    const std::string older = R"({"service":"push","record":{"text":"older"}})"
+                              "\n",
+                      afterTheNuls = R"({"service":"push","record":{"text":"after the NULs"}})"
+                                     "\n";
+    std::string lines;
+    while (lines.size() < Cap / 2)
+        lines += older;
+    const std::string newerLines = std::string(100, '\0') + afterTheNuls + afterTheNuls + afterTheNuls;
+    std::ofstream(file) << lines << newerLines;
+
+    const std::string record = ToJson({{"text", std::string(300, 'x')}});
+    Journal(file, Cap).Write("push", record);
+    const std::string content = ContentOf(file);
+    EXPECT_LE(content.size(), Cap);
+    EXPECT_THAT(content, EndsWith(newerLines + R"({"service":"push","record":)" + record + "}\n"));
+}
+
 TEST_F(JournalTest, AGameKilledAsTheFileLosesItsOlderHalfKeepsItWhole) {
     const TemporaryFolder folder;
     const auto file = folder.path / "events.jsonl";
@@ -102,6 +123,36 @@ TEST_F(JournalTest, WhatStandsWhereTheNewerHalfGoesIsNeitherWrittenThroughNorWai
     // Only the folder kept the newer half from a file of its own, and the warning names it.
     EXPECT_EQ(log.Count("Cannot write to " + newerFile.string()), 1);
     EXPECT_EQ(log.Count("Cannot write"), 1);
+}
+
+TEST_F(JournalTest, WhatStandsInItsPlaceIsNoFileItWaitsForButAFileItLinksToIsWritten) {
+    const TemporaryFolder folder, linked, elsewhere;
+    const auto file = folder.path / "events.jsonl";
+    // A pipe with no reader: opening it to write would wait for one for ever, were it not for the alarm.
+    ASSERT_EQ(mkfifo(file.c_str(), 0600), 0);
+    ASSERT_EXIT(
+        {
+            alarm(10);
+            Journal(file).Write("push", "{}");
+            std::_Exit(0);
+        },
+        testing::ExitedWithCode(0), "");
+
+    Journal journal(file);
+    int heard = 0;
+    journal.onRecord.Subscribe(owner, [&](auto, auto) { ++heard; });
+    journal.Write("push", "{}");
+    journal.Write("push", "{}");
+    EXPECT_EQ(heard, 2);
+    EXPECT_TRUE(std::filesystem::is_fifo(file));
+    EXPECT_EQ(log.Count(file.string() + " is not a regular file"), 1);
+
+    // A link that a person made on purpose is followed.
+    std::filesystem::create_symlink(elsewhere.path / "journal", linked.path / "events.jsonl");
+    std::ofstream(elsewhere.path / "journal") << "";
+    Journal(linked.path / "events.jsonl").Write("push", "{}");
+    EXPECT_EQ(ContentOf(elsewhere.path / "journal"), "{\"service\":\"push\",\"record\":{}}\n");
+    EXPECT_EQ(log.Count("is not a regular file"), 1);
 }
 
 TEST_F(JournalTest, AFileThatCannotBeWrittenCostsOneWarning) {
