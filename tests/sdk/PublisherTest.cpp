@@ -150,12 +150,17 @@ TEST_F(PublisherTest, ARefusedUploadIsRepeatedAfterGrowingPauses) {
 TEST_F(PublisherTest, ARecordThatTheIntakeRefusesCostsOnlyItself) {
     const std::filesystem::path queueFile = folder.path / "uploads.db";
     UploadQueue(queueFile).Push("/v2/event", R"({"type": "another program's"})");
-    // A refused login is not the records' fault.
+    // A refused login or address is not the records' fault: each answer here finds the record still waiting.
     server.SetIntake({.status = 401});
     OpenSession();
     std::vector<std::string> types;
-    Send(types.emplace_back("waited for the login"));
-    ASSERT_TRUE(Eventually([&] { return server.Requests("/v3/event").size() >= 2; }));
+    Send(types.emplace_back("waited for the login and the address"));
+    std::size_t tries = 0;
+    for (const int status : {401, 405, 410, 421}) {
+        server.SetIntake({.status = status});
+        ASSERT_TRUE(Eventually([&] { return server.Requests("/v3/event").size() > tries; })) << status;
+        tries = server.Requests("/v3/event").size();
+    }
 
     server.SetIntake({.refuses = "refused"});
     for (int i = 0; i < 40; ++i)

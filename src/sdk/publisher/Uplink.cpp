@@ -14,11 +14,11 @@ constexpr std::chrono::milliseconds FirstPause = 250ms;
 constexpr std::chrono::milliseconds LongestPause = 60s;
 constexpr std::chrono::milliseconds ClosingGrace = 500ms;
 
-/// Whether the intake will never take what it was sent. A login or an address that it refuses is the
-/// deployment's fault, not the records', and those wait for it to be mended, as a busy or failing host.
+/// Whether the intake judged the records themselves, and will never take them. Any other status is the fault
+/// of the address, the login or the host, and the records wait for it to be mended: a retired or mistyped
+/// address must not empty the queue.
 bool IsRefusedForGood(long status) {
-    return status / 100 == 4 && status != 401 && status != 403 && status != 404 && status != 408 &&
-           status != 429;
+    return status == 400 || status == 413 || status == 422;
 }
 
 }  // namespace
