@@ -82,7 +82,8 @@ Deployment Deployment::Load(const std::filesystem::path& file) {
     // the address in the form that was checked.
     if (!deployment.storeUrl.empty()) {
         deployment.storeUrl = HttpClient::WebPage(deployment.storeUrl);
-        json.Require(!deployment.storeUrl.empty(), "storeUrl", "must be an https:// address");
+        json.Require(!deployment.storeUrl.empty(), "storeUrl",
+                     "must be an https:// address with a host and no login");
     }
 
     if (const auto tokens = json.Find("attributionTokens"))

@@ -48,6 +48,7 @@ TEST(Deployment, AllowsPlainHttpOnThisMachine) {
 }
 
 TEST(Deployment, IsRefusedWithTheFieldAndTheReasonButNoValue) {
+    constexpr const char* StoreUrlRule = "storeUrl: must be an https:// address with a host and no login";
     const std::pair<const char*, const char*> cases[] = {
         {R"({"host": "http://example.com"})", "host: must be an https://"},
         {R"({"host": "http://127.0.0.1.example.com"})", "host: must be an https://"},
@@ -59,15 +60,14 @@ TEST(Deployment, IsRefusedWithTheFieldAndTheReasonButNoValue) {
         {R"({"mediationKey": "hunter2"})", "mediationKey: must be 9 lower-case hexadecimal digits"},
         {R"({"attributionTokens": {"Level10Token": "ABC123"}})", "attributionTokens.Level10Token: must be 6"},
         {R"({"attributionTokens": {"level10": "abc123"}})", "attributionTokens.level10: "},
-        {R"({"storeUrl": "file:///etc/passwd"})", "storeUrl: must be an https:// address"},
-        {R"-({"storeUrl": "javascript:alert(1)"})-", "storeUrl: must be an https:// address"},
-        {R"({"storeUrl": "http://example.com/store"})", "storeUrl: must be an https:// address"},
-        {R"({"storeUrl": "https:///store"})", "storeUrl: must be an https:// address"},
-        {R"({"storeUrl": "https:/example.com/store"})", "storeUrl: must be an https:// address"},
-        {R"({"storeUrl": "https://@example.com/store"})", "storeUrl: must be an https:// address"},
-        {R"({"storeUrl": "https://user@example.com/store"})", "storeUrl: must be an https:// address"},
-        {R"({"storeUrl": "https://user:hunter2@example.com/store"})",
-         "storeUrl: must be an https:// address"},
+        {R"({"storeUrl": "file:///etc/passwd"})", StoreUrlRule},
+        {R"-({"storeUrl": "javascript:alert(1)"})-", StoreUrlRule},
+        {R"({"storeUrl": "http://example.com/store"})", StoreUrlRule},
+        {R"({"storeUrl": "https:///store"})", StoreUrlRule},
+        {R"({"storeUrl": "https:/example.com/store"})", StoreUrlRule},
+        {R"({"storeUrl": "https://@example.com/store"})", StoreUrlRule},
+        {R"({"storeUrl": "https://user@example.com/store"})", StoreUrlRule},
+        {R"({"storeUrl": "https://user:hunter2@example.com/store"})", StoreUrlRule},
         {R"({"ads": "sometimes"})", "ads: must be local, empty, failing, late or silent"},
         {R"({"ads": {"retry_periods": ["0"]}})", "ads.retry_periods[0]: must be a whole number"},
         {R"({"remote": {"banner_enabled": false}})", "remote.banner_enabled: must be"},
