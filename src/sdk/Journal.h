@@ -24,8 +24,9 @@ public:
 
 private:
     void Append(std::string_view line);
-    /// Gives whether it could.
-    bool DropOlderHalf();
+    /// Leaves the newer half of the open `journal`, `size` bytes long, followed by `line`. Gives whether it
+    /// could.
+    bool DropOlderHalf(int journal, std::uintmax_t size, std::string_view line);
 
     std::filesystem::path file;
     std::uintmax_t sizeCap;

@@ -13,12 +13,15 @@
 #include <csignal>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 namespace Sdk {
 namespace {
 
 using namespace Engine;
 
+using testing::AnyOf;
+using testing::Each;
 using testing::EndsWith;
 using JournalTest = WorldTest;
 
@@ -78,6 +81,36 @@ TEST_F(JournalTest, TheNewerHalfIsKeptWholeWhateverBytesItHolds) {
     const std::string content = ContentOf(file);
     EXPECT_LE(content.size(), Cap);
     EXPECT_THAT(content, EndsWith(newerLines + R"({"service":"push","record":)" + record + "}\n"));
+}
+
+TEST_F(JournalTest, ATornLastLineStaysALineOfItsOwn) {
+    constexpr int LargerCap = 10'000;
+    const std::string whole = R"({"service":"push","record":{"text":"whole"}})",
+                      newest = R"({"service":"push","record":{"text":"newest"}})";
+    // A crash or a power cut can leave part of a line, or NULs, where the file ends, with no newline after.
+    for (const std::string& torn : {std::string(R"({"service":"push","rec)"), std::string(4096, '\0')})
+        // Both where the next record fits and where it makes the file drop its older half.
+        for (const std::size_t before : {whole.size(), LargerCap - torn.size() - 20}) {
+            const TemporaryFolder folder;
+            const auto file = folder.path / "events.jsonl";
+            std::string lines;
+            while (lines.size() < before)
+                lines += whole + "\n";
+            std::ofstream(file) << lines << torn;
+            Journal journal(file, LargerCap);
+            journal.Write("push", R"({"text":"newest"})");
+            journal.Write("push", R"({"text":"newest"})");
+
+            const std::string content = ContentOf(file);
+            EXPECT_LE(content.size(), LargerCap);
+            EXPECT_THAT(content, EndsWith(torn + "\n" + newest + "\n" + newest + "\n")) << before;
+            std::vector<std::string> read;
+            std::istringstream in(content);
+            for (std::string line; std::getline(in, line);)
+                if (line != torn)
+                    read.push_back(line);
+            EXPECT_THAT(read, Each(AnyOf(whole, newest))) << before;
+        }
 }
 
 TEST_F(JournalTest, AGameKilledAsTheFileLosesItsOlderHalfKeepsItWhole) {
@@ -147,12 +180,43 @@ TEST_F(JournalTest, WhatStandsInItsPlaceIsNoFileItWaitsForButAFileItLinksToIsWri
     EXPECT_TRUE(std::filesystem::is_fifo(file));
     EXPECT_EQ(log.Count(file.string() + " is not a regular file"), 1);
 
-    // A link that a person made on purpose is followed.
-    std::filesystem::create_symlink(elsewhere.path / "journal", linked.path / "events.jsonl");
-    std::ofstream(elsewhere.path / "journal") << "";
-    Journal(linked.path / "events.jsonl").Write("push", "{}");
-    EXPECT_EQ(ContentOf(elsewhere.path / "journal"), "{\"service\":\"push\",\"record\":{}}\n");
+    // A link that a person made on purpose is followed, and stays a link when the older half goes.
+    const auto link = linked.path / "events.jsonl", target = elsewhere.path / "journal";
+    std::filesystem::create_symlink(target, link);
+    std::ofstream(target) << "";
+    Journal(link).Write("push", "{}");
+    EXPECT_EQ(ContentOf(target), "{\"service\":\"push\",\"record\":{}}\n");
+    FillNearlyToTheCap(target);
+    Journal(link, Cap).Write("push", ToJson({{"text", std::string(200, '-') + "the newest"}}));
+    EXPECT_TRUE(std::filesystem::is_symlink(link));
+    EXPECT_LE(std::filesystem::file_size(target), Cap);
+    EXPECT_THAT(ContentOf(target), EndsWith("the newest\"}}\n"));
     EXPECT_EQ(log.Count("is not a regular file"), 1);
+    EXPECT_EQ(log.Count("Cannot write"), 0);
+}
+
+TEST_F(JournalTest, APipeSwappedInAtAnyMomentHoldsNothingUp) {
+    const TemporaryFolder folder;
+    const auto file = folder.path / "events.jsonl", pipe = folder.path / "pipe",
+               plain = folder.path / "plain";
+    // Opened by the name after a look at what stands there, a pipe that takes its place in between holds the
+    // game up for good, even once it has gone again.
+    ASSERT_EXIT(
+        {
+            alarm(10);
+            const std::jthread swapper([&](const std::stop_token& stop) {
+                while (!stop.stop_requested()) {
+                    mkfifo(pipe.c_str(), 0600);
+                    rename(pipe.c_str(), file.c_str());
+                    std::ofstream{plain};
+                    rename(plain.c_str(), file.c_str());
+                }
+            });
+            for (int game = 0; game < 2000; ++game)
+                Journal(file).Write("push", "{}");
+            std::_Exit(0);
+        },
+        testing::ExitedWithCode(0), "");
 }
 
 TEST_F(JournalTest, AFileThatCannotBeWrittenCostsOneWarning) {
