@@ -4,6 +4,8 @@
 #include "engine/data/Json.h"
 #include "sdk/publisher/HttpClient.h"
 
+#include <algorithm>
+
 namespace Sdk {
 namespace {
 
@@ -27,8 +29,15 @@ void ReadIdentifier(const Json& json, std::string_view field, const Form& form, 
                  field, Format("must be {} {}", form.length, form.description));
 }
 
+/// A NUL would cut the address short where it is handed on, and no other control character belongs in one.
+void RequireNoControlCharacter(const Json& json, std::string_view field, std::string_view address) {
+    json.Require(std::ranges::none_of(address, [](unsigned char c) { return c < ' ' || c == 0x7f; }), field,
+                 "must hold no control character, NUL included");
+}
+
 std::string ReadHost(const Json& json) {
     std::string host = json.Get<std::string>("host", "");
+    RequireNoControlCharacter(json, "host", host);
     json.Require(host.empty() || HttpClient::IsSafeAddress(host), "host",
                  "must be an https:// address with no login or query (http:// is for loopback only)");
     while (host.ends_with('/'))
@@ -81,6 +90,7 @@ Deployment Deployment::Load(const std::filesystem::path& file) {
     // The player's system opens whatever it is given, a file or a script as readily as a page, and it gets
     // the address in the form that was checked.
     if (!deployment.storeUrl.empty()) {
+        RequireNoControlCharacter(json, "storeUrl", deployment.storeUrl);
         deployment.storeUrl = HttpClient::WebPage(deployment.storeUrl);
         json.Require(!deployment.storeUrl.empty(), "storeUrl",
                      "must be an https:// address with a host and no login");

@@ -43,7 +43,8 @@ TEST(Deployment, KeepsTheStorePageInTheFormThatWasChecked) {
 }
 
 TEST(Deployment, AllowsPlainHttpOnThisMachine) {
-    for (const std::string host : {"http://localhost:8080", "http://127.0.0.2", "http://[::1]:80"})
+    for (const std::string host :
+         {"http://localhost:8080", "http://LocalHost:8080", "http://127.0.0.2", "http://[::1]:80"})
         EXPECT_EQ(LoadText(R"({"host": ")" + host + R"("})").host, host);
 }
 
@@ -55,6 +56,8 @@ TEST(Deployment, IsRefusedWithTheFieldAndTheReasonButNoValue) {
         {R"({"host": "http://localhost:hunter2@example.com"})", "host: must be an https://"},
         {R"({"host": "file:///etc"})", "host: must be an https://"},
         {R"({"host": "example.com"})", "host: must be an https://"},
+        {R"({"host": "https://backend.example.com\u0000.hunter2.example"})", "host: must hold no control"},
+        {R"({"host": "https://backend.example.com/\u001b[2Jhunter2"})", "host: must hold no control"},
         {R"({"gameSecret": ["hunter2"]})", "gameSecret: must be"},
         {R"({"gameSecret": "hunter2)", "is not JSON"},
         {R"({"mediationKey": "hunter2"})", "mediationKey: must be 9 lower-case hexadecimal digits"},
@@ -68,6 +71,8 @@ TEST(Deployment, IsRefusedWithTheFieldAndTheReasonButNoValue) {
         {R"({"storeUrl": "https://@example.com/store"})", StoreUrlRule},
         {R"({"storeUrl": "https://user@example.com/store"})", StoreUrlRule},
         {R"({"storeUrl": "https://user:hunter2@example.com/store"})", StoreUrlRule},
+        {R"({"storeUrl": "https://store.example.com/\u0000hunter2"})", "storeUrl: must hold no control"},
+        {R"({"storeUrl": "https://store.example.com/\u007fhunter2"})", "storeUrl: must hold no control"},
         {R"({"ads": "sometimes"})", "ads: must be local, empty, failing, late or silent"},
         {R"({"ads": {"retry_periods": ["0"]}})", "ads.retry_periods[0]: must be a whole number"},
         {R"({"remote": {"banner_enabled": false}})", "remote.banner_enabled: must be"},

@@ -5,6 +5,8 @@
 #include <arpa/inet.h>
 #include <curl/curl.h>
 
+#include <algorithm>
+#include <cctype>
 #include <optional>
 
 namespace Sdk {
@@ -32,7 +34,9 @@ std::string PartOf(const std::string& address, CURLUPart part) {
 }
 
 bool IsLoopback(const std::string& address) {
-    const std::string name = PartOf(address, CURLUPART_HOST);
+    // Host names are the same in any case.
+    std::string name = PartOf(address, CURLUPART_HOST);
+    std::ranges::transform(name, name.begin(), [](unsigned char c) { return std::tolower(c); });
     in_addr number{};
     if (inet_pton(AF_INET, name.c_str(), &number) == 1)
         return ntohl(number.s_addr) >> IN_CLASSA_NSHIFT == IN_LOOPBACKNET;
