@@ -162,12 +162,15 @@ TEST_F(PublisherTest, ARecordThatTheIntakeRefusesCostsOnlyItself) {
         tries = server.Requests("/v3/event").size();
     }
 
-    server.SetIntake({.refuses = "refused"});
-    for (int i = 0; i < 40; ++i)
-        Send(i == 25 ? "refused" : types.emplace_back(Format("event{}", i)));
-    ExpectDelivered(types);
+    // Each of the answers that judge the records themselves.
+    for (const int refusal : {400, 413, 422}) {
+        server.SetIntake({.refuses = "refused", .refusal = refusal});
+        for (int i = 0; i < 40; ++i)
+            Send(i == 25 ? "refused" : types.emplace_back(Format("event{}", types.size())));
+        ExpectDelivered(types);
+    }
     EndSession();
-    EXPECT_EQ(log.Count("refused by the host"), 1);
+    EXPECT_EQ(log.Count("refused by the host"), 3);
     EXPECT_EQ(log.Count("never sent"), 1);
     std::int64_t left = -1;
     Database(queueFile).Run("SELECT count(*) FROM records", {},

@@ -18,7 +18,8 @@ public:
         std::string body = R"({"consentRequired": false})";
         bool hangs = false;         ///< Until the behaviour is next changed.
         std::string location = "";  ///< Where a redirect points.
-        std::string refuses = "";   ///< A body that holds this is answered with 400.
+        std::string refuses = "";   ///< A body that holds this is answered with `refusal`.
+        int refusal = 400;
     };
 
     struct Request {
@@ -77,7 +78,7 @@ private:
         changed.wait(lock, [&] { return !behaviour.hangs; });
         const bool isRefused =
             !behaviour.refuses.empty() && request.body.find(behaviour.refuses) != std::string::npos;
-        response.status = isRefused ? 400 : behaviour.status;
+        response.status = isRefused ? behaviour.refusal : behaviour.status;
         requests.push_back({request.path, request.body, request.get_header_value("Authorization"),
                             response.status, std::chrono::steady_clock::now()});
         if (!behaviour.location.empty())
