@@ -139,6 +139,7 @@ bool Journal::DropOlderHalf(int journal, std::uintmax_t size, std::string_view l
     // The newer half goes to a file of its own, which then takes the old one's place: a game killed at any
     // moment leaves one of the two whole. Where the journal is a link, the file that it names is replaced,
     // and the link stays.
+    // A name that cannot be resolved leads nowhere, and so not to the open file.
     std::error_code failure;
     const std::filesystem::path target =
         std::filesystem::is_symlink(std::filesystem::symlink_status(file, failure))
@@ -146,7 +147,7 @@ bool Journal::DropOlderHalf(int journal, std::uintmax_t size, std::string_view l
             : file;
     std::filesystem::path newerFile = target;
     newerFile += ".new";
-    const bool isStillThere = !failure && IsOpenAt(target, journal);
+    const bool isStillThere = IsOpenAt(target, journal);
     if (isStillThere && WriteNewFile(newerFile, kept)) {
         std::filesystem::rename(newerFile, target, failure);
         if (!failure)
